@@ -1,0 +1,28 @@
+#!/usr/bin/env python3
+"""Writes every sprite of the game as SVG under assets/art/ (the sprite id "group/name" is the file
+assets/art/group/name.svg). Run from anywhere: python3 tools/art/generate.py [group ...]"""
+
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+ROOT = os.path.normpath(os.path.join(HERE, "..", "..", "assets", "art"))
+
+import ui  # noqa: E402
+
+MODULES = {"ui": ui}
+
+
+def main(argv):
+    wanted = argv[1:] or list(MODULES)
+    count = 0
+    for name in wanted:
+        for sprite_id, pic in MODULES[name].build().items():
+            pic.save(ROOT, sprite_id)
+            count += 1
+    print("wrote %d sprites under %s" % (count, ROOT))
+
+
+if __name__ == "__main__":
+    main(sys.argv)
