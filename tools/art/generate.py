@@ -9,9 +9,10 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 ROOT = os.path.normpath(os.path.join(HERE, "..", "..", "assets", "art"))
 
+import tools_art  # noqa: E402
 import ui  # noqa: E402
 
-MODULES = {"ui": ui}
+MODULES = {"ui": ui, "tools": tools_art}
 
 
 def main(argv):
