@@ -9,10 +9,11 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 ROOT = os.path.normpath(os.path.join(HERE, "..", "..", "assets", "art"))
 
+import items  # noqa: E402
 import tools_art  # noqa: E402
 import ui  # noqa: E402
 
-MODULES = {"ui": ui, "tools": tools_art}
+MODULES = {"ui": ui, "tools": tools_art, "items": items}
 
 
 def main(argv):
