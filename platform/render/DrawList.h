@@ -53,7 +53,13 @@ struct DrawRect {
     float radiusPx = 0;       // rounded corners
 };
 
-using DrawCommand = std::variant<DrawSprite, DrawText, DrawRect>;
+// Limits the commands after it to a screen rectangle (a scroll view's viewport), until the next clip.
+struct DrawClip {
+    bool enabled = false;
+    RectF rect;
+};
+
+using DrawCommand = std::variant<DrawSprite, DrawText, DrawRect, DrawClip>;
 
 struct DrawList {
     int width = 0, height = 0;  // target size in pixels

@@ -52,6 +52,7 @@ void Engine::frame(std::int64_t dtMicros) {
     clock_.advanceTo(gameMicros_);
     persistent_->tick(dtMicros);
     if (scene_) scene_->tick(dtMicros);
+    pendingInput_.clear();
     inFrame_ = false;
     if (!pendingScene_.empty()) switchScene();
 }

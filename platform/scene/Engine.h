@@ -12,6 +12,7 @@
 #include "platform/device/DeviceClock.h"
 #include "platform/device/DeviceLanguage.h"
 #include "platform/device/Random.h"
+#include "platform/input/InputEvent.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/PrefabLibrary.h"
 #include "platform/scene/Scene.h"
@@ -21,6 +22,8 @@ namespace platform {
 class PreferenceStore;
 class AudioDevice;
 class AdsSdk;
+class SpriteInfo;
+class TextMeasurer;
 
 class Engine {
 public:
@@ -88,6 +91,22 @@ public:
     AdsSdk* ads() const { return ads_; }
     void setAds(AdsSdk* a) { ads_ = a; }
 
+    // Raw input of the coming frame; the back end adds to it, the input system reads it, and it is
+    // cleared after the frame.
+    std::vector<InputEvent>& pendingInput() { return pendingInput_; }
+
+    // Where content files (layouts, templates, tables) and pictures are read from.
+    const std::string& contentDir() const { return contentDir_; }
+    const std::string& artDir() const { return artDir_; }
+    void setAssetDirs(std::string contentDir, std::string artDir) {
+        contentDir_ = std::move(contentDir);
+        artDir_ = std::move(artDir);
+    }
+    SpriteInfo* sprites() const { return sprites_; }
+    void setSprites(SpriteInfo* s) { sprites_ = s; }
+    TextMeasurer* textMeasurer() const { return textMeasurer_; }
+    void setTextMeasurer(TextMeasurer* t) { textMeasurer_ = t; }
+
     // Opens a store page or web address in the browser; false when refused.
     void setUrlOpener(std::function<bool(const std::string&)> f) { urlOpener_ = std::move(f); }
     bool openUrl(const std::string& url) { return urlOpener_ ? urlOpener_(url) : false; }
@@ -122,6 +141,10 @@ private:
     AudioDevice* audio_ = nullptr;
     AdsSdk* ads_ = nullptr;
     std::function<bool(const std::string&)> urlOpener_;
+    std::vector<InputEvent> pendingInput_;
+    std::string contentDir_, artDir_;
+    SpriteInfo* sprites_ = nullptr;
+    TextMeasurer* textMeasurer_ = nullptr;
     std::vector<std::string> logLines_;
     bool logEcho_ = true;
 };

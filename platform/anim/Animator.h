@@ -1,0 +1,39 @@
+#pragma once
+// Plays small authored clips (slide, scale, fade, frame swaps, showing children) on its object,
+// driven by named booleans and triggers. The controller is a data file,
+// <contentDir>/animators/<controller>.json: its states, the clip of each, and the transitions with
+// their conditions. A trigger stays set until a transition uses it.
+#include <map>
+#include <memory>
+#include <string>
+
+#include "platform/scene/Component.h"
+
+namespace platform {
+
+class Animator : public Component {
+public:
+    const char* typeName() const override { return "Animator"; }
+    void fields(FieldVisitor& v) override { v.field("controller", controller); }
+
+    std::string controller;
+
+    void setBool(const std::string& name, bool value);
+    bool getBool(const std::string& name) const;
+    void setTrigger(const std::string& name);
+    void resetTrigger(const std::string& name);
+    const std::string& currentState() const;
+
+protected:
+    void awake() override;
+    void onEnable() override;
+    void update() override;
+
+private:
+    struct Runtime;
+    std::shared_ptr<Runtime> rt_;
+    std::map<std::string, bool> bools_;
+    std::map<std::string, bool> triggers_;
+};
+
+}  // namespace platform

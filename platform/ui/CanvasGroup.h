@@ -1,0 +1,20 @@
+#pragma once
+// Fades and blocks a whole interface subtree.
+#include "platform/scene/Component.h"
+
+namespace platform {
+
+class CanvasGroup : public Component {
+public:
+    const char* typeName() const override { return "CanvasGroup"; }
+    void fields(FieldVisitor& v) override {
+        v.field("alpha", alpha);
+        v.field("interactable", interactable);
+        v.field("blocksRaycasts", blocksRaycasts);
+    }
+    float alpha = 1;
+    bool interactable = true;
+    bool blocksRaycasts = true;
+};
+
+}  // namespace platform

@@ -1,0 +1,32 @@
+#pragma once
+// The orthographic camera. Its object's x and y are the world point at the centre of the view;
+// orthographicSize is half the view's height in world units.
+#include "platform/render/DrawList.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Math.h"
+
+namespace platform {
+
+class Scene;
+
+class Camera : public Component {
+public:
+    const char* typeName() const override { return "Camera"; }
+    void fields(FieldVisitor& v) override {
+        v.field("orthographicSize", orthographicSize);
+        v.field("background", background);
+    }
+
+    float orthographicSize = 5.5f;
+    Color background{126, 190, 92, 255};
+
+    // The camera of the object tagged "MainCamera", else the first active camera; none if there is none.
+    static Camera* main(const Scene& scene);
+
+    // Screen points are pixels with the origin at the top left.
+    Vec2 worldToScreen(Vec2 world) const;
+    Vec2 screenToWorld(Vec2 screen) const;
+    float pixelsPerUnit() const;
+};
+
+}  // namespace platform
