@@ -1,0 +1,215 @@
+#include "platform/store/PreferenceStore.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <limits>
+
+#include "platform/store/SaveRecovery.h"
+
+namespace platform {
+
+PreferenceStore::OpenResult PreferenceStore::open(const std::filesystem::path& file) {
+    SaveRecovery::Outcome recovered = SaveRecovery(file).openSave();
+    OpenResult result{nullptr, std::move(recovered.report)};
+    if (!recovered.db) return result;
+    std::unique_ptr<PreferenceStore> store(new PreferenceStore(std::move(recovered.db)));
+    if (!store->prepare(result.report)) return result;
+    store->load(result.report);
+    result.store = std::move(store);
+    return result;
+}
+
+PreferenceStore::~PreferenceStore() = default;
+
+bool PreferenceStore::prepare(std::vector<std::string>& report) {
+    // Write-ahead log with synchronous=NORMAL: a commit appends to the log without waiting for the
+    // disk. It survives the process being killed at any moment (the log is replayed on the next
+    // open); a power cut or an OS crash may roll back the last few commits. Neither corrupts the
+    // file. Where the log is not available, the rollback journal with synchronous=FULL gives the
+    // same guarantees, only slower.
+    SqliteStatement mode = db_->prepare("PRAGMA journal_mode=WAL");
+    const bool wal = mode.valid() && mode.step() == SQLITE_ROW && mode.columnText(0) == "wal";
+    mode = {};
+    db_->exec(wal ? "PRAGMA synchronous=NORMAL" : "PRAGMA synchronous=FULL");
+
+    begin_ = db_->prepare("BEGIN IMMEDIATE");
+    commit_ = db_->prepare("COMMIT");
+    rollback_ = db_->prepare("ROLLBACK");
+    upsert_ =
+        db_->prepare("INSERT OR REPLACE INTO prefs(key, type, ival, fval, sval) VALUES(?1, ?2, ?3, ?4, ?5)");
+    erase_ = db_->prepare("DELETE FROM prefs WHERE key = ?1");
+    clear_ = db_->prepare("DELETE FROM prefs");
+    for (const SqliteStatement* statement : {&begin_, &commit_, &rollback_, &upsert_, &erase_, &clear_}) {
+        if (!statement->valid()) {
+            report.push_back("Cannot use the save \"" + file().string() + "\": " + db_->lastError().message +
+                             ".");
+            return false;
+        }
+    }
+    return true;
+}
+
+void PreferenceStore::load(std::vector<std::string>& report) {
+    SqliteStatement rows = db_->prepare("SELECT key, type, ival, fval, sval FROM prefs");
+    const auto badEntry = [&](std::string_view key, const std::string& why) {
+        report.push_back("The save \"" + file().string() + "\" has a bad entry \"" + std::string(key) +
+                         "\" (" + why + "); it reads as never written.");
+    };
+    int rc = rows.valid() ? SQLITE_ROW : SQLITE_ERROR;
+    while (rows.valid() && (rc = rows.step()) == SQLITE_ROW) {
+        const std::string_view key = rows.columnText(0);
+        const std::int64_t type = rows.columnInt(1);
+        if (rows.columnType(0) != SQLITE_TEXT) {
+            badEntry(key, "the key is not text");
+        } else if (type == static_cast<int>(PrefType::Int)) {
+            const std::int64_t value = rows.columnInt(2);
+            if (rows.columnType(2) != SQLITE_INTEGER || value < std::numeric_limits<std::int32_t>::min() ||
+                value > std::numeric_limits<std::int32_t>::max()) {
+                badEntry(key, "the value is not a 32-bit integer");
+            } else {
+                values_.emplace(key, static_cast<std::int32_t>(value));
+            }
+        } else if (type == static_cast<int>(PrefType::Float)) {
+            // SQLite keeps a NaN as NULL.
+            const int stored = rows.columnType(3);
+            if (stored == SQLITE_NULL) {
+                values_.emplace(key, std::numeric_limits<float>::quiet_NaN());
+            } else if (stored == SQLITE_FLOAT) {
+                values_.emplace(key, static_cast<float>(rows.columnDouble(3)));
+            } else {
+                badEntry(key, "the value is not a number");
+            }
+        } else if (type == static_cast<int>(PrefType::String)) {
+            if (rows.columnType(4) != SQLITE_TEXT) {
+                badEntry(key, "the value is not text");
+            } else {
+                values_.emplace(std::piecewise_construct, std::forward_as_tuple(key),
+                                std::forward_as_tuple(std::in_place_type<std::string>, rows.columnText(4)));
+            }
+        } else {
+            badEntry(key, "unknown type " + std::to_string(type));
+        }
+    }
+    if (rc != SQLITE_DONE) {
+        report.push_back("Could not read all of the save \"" + file().string() +
+                         "\": " + db_->lastError().message + ".");
+    }
+}
+
+std::int32_t PreferenceStore::getInt(std::string_view key, std::int32_t def) const {
+    const auto it = values_.find(key);
+    if (it == values_.end()) return def;
+    const auto* value = std::get_if<std::int32_t>(&it->second);
+    return value ? *value : def;
+}
+
+float PreferenceStore::getFloat(std::string_view key, float def) const {
+    const auto it = values_.find(key);
+    if (it == values_.end()) return def;
+    const auto* value = std::get_if<float>(&it->second);
+    return value ? *value : def;
+}
+
+std::string PreferenceStore::getString(std::string_view key, std::string_view def) const {
+    const auto it = values_.find(key);
+    if (it == values_.end()) return std::string(def);
+    const auto* value = std::get_if<std::string>(&it->second);
+    return value ? *value : std::string(def);
+}
+
+bool PreferenceStore::hasKey(std::string_view key) const {
+    return values_.find(key) != values_.end();
+}
+
+template <typename Stored, typename Given>
+void PreferenceStore::write(std::string_view key, Given value) {
+    const auto it = values_.find(key);
+    if (it == values_.end()) {
+        values_.emplace(std::piecewise_construct, std::forward_as_tuple(key),
+                        std::forward_as_tuple(std::in_place_type<Stored>, value));
+    } else {
+        const auto* current = std::get_if<Stored>(&it->second);
+        if (current && *current == value) return;
+        it->second.template emplace<Stored>(value);
+    }
+    markDirty(key);
+}
+
+void PreferenceStore::setInt(std::string_view key, std::int32_t value) {
+    write<std::int32_t>(key, value);
+}
+
+void PreferenceStore::setFloat(std::string_view key, float value) {
+    write<float>(key, value);
+}
+
+void PreferenceStore::setString(std::string_view key, std::string_view value) {
+    write<std::string>(key, value);
+}
+
+void PreferenceStore::deleteKey(std::string_view key) {
+    const auto it = values_.find(key);
+    if (it == values_.end()) return;
+    values_.erase(it);
+    markDirty(key);
+}
+
+void PreferenceStore::deleteAll() {
+    values_.clear();
+    dirtyKeys_.clear();
+    clearPending_ = true;
+}
+
+void PreferenceStore::markDirty(std::string_view key) {
+    if (dirtyKeys_.find(key) == dirtyKeys_.end()) dirtyKeys_.emplace(key);
+}
+
+bool PreferenceStore::run(SqliteStatement& statement) {
+    const int rc = statement.step();
+    statement.reset();
+    return rc == SQLITE_DONE;
+}
+
+bool PreferenceStore::writeRow(const std::string& key) {
+    const auto it = values_.find(key);
+    if (it == values_.end()) {
+        erase_.bindText(1, key);
+        return run(erase_);
+    }
+    const PrefValue& value = it->second;
+    upsert_.bindText(1, key);
+    upsert_.bindInt(2, static_cast<int>(prefTypeOf(value)));
+    if (const auto* i = std::get_if<std::int32_t>(&value)) upsert_.bindInt(3, *i);
+    if (const auto* f = std::get_if<float>(&value)) upsert_.bindDouble(4, *f);
+    if (const auto* s = std::get_if<std::string>(&value)) upsert_.bindText(5, *s);
+    return run(upsert_);
+}
+
+bool PreferenceStore::commit() {
+    if (!hasPendingWrites()) return true;
+    bool ok = run(begin_);
+    if (ok && clearPending_) ok = run(clear_);
+    for (auto key = dirtyKeys_.begin(); ok && key != dirtyKeys_.end(); ++key) ok = writeRow(*key);
+    if (ok) ok = run(commit_);
+    if (!ok) {
+        lastError_ =
+            "Could not write the save \"" + file().string() + "\": " + db_->lastError().message + ".";
+        if (db_->inTransaction()) run(rollback_);
+        return false;
+    }
+    dirtyKeys_.clear();
+    clearPending_ = false;
+    lastError_.clear();
+    return true;
+}
+
+std::vector<PrefEntry> PreferenceStore::entries() const {
+    std::vector<PrefEntry> all;
+    all.reserve(values_.size());
+    for (const auto& [key, value] : values_) all.push_back({key, value});
+    std::sort(all.begin(), all.end(), [](const PrefEntry& a, const PrefEntry& b) { return a.key < b.key; });
+    return all;
+}
+
+}  // namespace platform

@@ -1,0 +1,90 @@
+#pragma once
+// The game's save: a persistent key-value store of ints, floats and strings.
+//
+// Reads and writes work on memory, so a write is seen by the next read at once and neither ever
+// waits for the disk. commit() puts every write since the last commit into the save file in one
+// transaction; the frame loop calls it at the end of each frame that wrote something and on quit,
+// focus loss and scene change. Destroying the store without commit() drops the uncommitted writes,
+// as a crash would. Main thread only.
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "platform/store/PrefValue.h"
+#include "platform/store/SqliteConnection.h"
+#include "platform/store/SqliteStatement.h"
+
+namespace platform {
+
+class PreferenceStore {
+  public:
+    struct OpenResult {
+        std::unique_ptr<PreferenceStore> store;  // null when the save could not be opened at all
+        std::vector<std::string> report;         // lines to print and log; empty on a normal start
+    };
+
+    // Checks the save, backs it up or recovers it (see SaveRecovery), then reads it whole. A save
+    // that does not exist yet starts empty.
+    static OpenResult open(const std::filesystem::path& file);
+
+    ~PreferenceStore();
+    PreferenceStore(const PreferenceStore&) = delete;
+    PreferenceStore& operator=(const PreferenceStore&) = delete;
+
+    // A key never written, or holding another type, reads as the default.
+    std::int32_t getInt(std::string_view key, std::int32_t def = 0) const;
+    float getFloat(std::string_view key, float def = 0.0f) const;
+    std::string getString(std::string_view key, std::string_view def = "") const;
+    bool hasKey(std::string_view key) const;
+
+    // A write of another type replaces the key's value and type.
+    void setInt(std::string_view key, std::int32_t value);
+    void setFloat(std::string_view key, float value);
+    void setString(std::string_view key, std::string_view value);
+    void deleteKey(std::string_view key);
+    void deleteAll();
+
+    // Writing a key's current value again changes nothing and leaves nothing to commit.
+    bool hasPendingWrites() const { return clearPending_ || !dirtyKeys_.empty(); }
+    // False when the save could not be written; the writes stay pending for the next try and
+    // lastError() names the file and the cause.
+    bool commit();
+    const std::string& lastError() const { return lastError_; }
+
+    // Every key with its value, sorted by key (byte order), uncommitted writes included.
+    std::vector<PrefEntry> entries() const;
+
+    const std::filesystem::path& file() const { return db_->file(); }
+
+  private:
+    struct KeyHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+    };
+    using ValueMap = std::unordered_map<std::string, PrefValue, KeyHash, std::equal_to<>>;
+    using KeySet = std::unordered_set<std::string, KeyHash, std::equal_to<>>;
+
+    explicit PreferenceStore(std::unique_ptr<SqliteConnection> db) : db_(std::move(db)) {}
+    bool prepare(std::vector<std::string>& report);
+    void load(std::vector<std::string>& report);
+    template <typename Stored, typename Given>
+    void write(std::string_view key, Given value);
+    void markDirty(std::string_view key);
+    bool writeRow(const std::string& key);
+    bool run(SqliteStatement& statement);
+
+    std::unique_ptr<SqliteConnection> db_;
+    // Prepared once; declared after db_ so they are finalized before it closes.
+    SqliteStatement begin_, commit_, rollback_, upsert_, erase_, clear_;
+    ValueMap values_;
+    KeySet dirtyKeys_;           // written or deleted since the last commit
+    bool clearPending_ = false;  // deleteAll() since the last commit
+    std::string lastError_;
+};
+
+}  // namespace platform

@@ -1,0 +1,52 @@
+#pragma once
+// Makes sure a save file is usable before the store reads it. A good save is copied aside as a
+// backup; a damaged one is moved aside (never deleted) and replaced by the newest good backup.
+// Every step that replaces anything is reported. Files beside the save "s":
+//   s.bak1, s.bak2     the newest and the previous good backups
+//   s.damaged-N        saves found damaged, oldest first (with their -wal/-shm if they had any)
+//   s.new, s.bak-new, s.restoring   files being built; renamed into place only when complete
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/store/SaveSchema.h"
+#include "platform/store/SqliteConnection.h"
+
+namespace platform {
+
+class SaveRecovery {
+  public:
+    struct Outcome {
+        std::unique_ptr<SqliteConnection> db;  // null when nothing usable could be opened
+        std::vector<std::string> report;       // what was found and done, one line each
+    };
+
+    explicit SaveRecovery(std::filesystem::path save) : save_(std::move(save)) {}
+
+    // Runs once per start, before the game reads anything.
+    Outcome openSave();
+
+    static std::filesystem::path backupPath(const std::filesystem::path& save, int generation);
+    static std::filesystem::path damagedPath(const std::filesystem::path& save, int number);
+
+  private:
+    std::unique_ptr<SqliteConnection> openChecked(const std::filesystem::path& file,
+                                                  std::optional<SaveProblem>& problem);
+    bool folderIsWritable();
+    bool moveAside();
+    void takeBackup(SqliteConnection& db);
+    std::unique_ptr<SqliteConnection> restoreNewestBackup();
+    std::unique_ptr<SqliteConnection> createEmpty();
+    bool copyDatabase(SqliteConnection& source, const std::filesystem::path& target, std::string& error);
+    bool renameInto(const std::filesystem::path& from, const std::filesystem::path& to);
+    void note(std::string line) { report_.push_back(std::move(line)); }
+    std::string quoted(const std::filesystem::path& file) const;
+
+    std::filesystem::path save_;
+    std::vector<std::string> report_;
+    bool failed_ = false;  // set with a report line when recovery had to stop
+};
+
+}  // namespace platform

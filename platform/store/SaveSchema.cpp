@@ -1,0 +1,108 @@
+#include "platform/store/SaveSchema.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <string_view>
+#include <vector>
+
+#include "platform/store/SqliteConnection.h"
+
+namespace platform {
+
+namespace {
+
+constexpr const char* kCreateTablesSql =
+    "CREATE TABLE meta(key TEXT PRIMARY KEY, value INTEGER) WITHOUT ROWID;"
+    "CREATE TABLE prefs(key TEXT PRIMARY KEY, type INTEGER NOT NULL, ival INTEGER, fval REAL, sval TEXT)"
+    " WITHOUT ROWID;";
+
+const std::vector<std::string_view> kPrefsColumns = {"key", "type", "ival", "fval", "sval"};
+
+std::optional<SaveProblem> failure(SqliteConnection& db) {
+    const SqliteError error = db.lastError();
+    return SaveSchema::problemFromError(error.code, error.message);
+}
+
+std::optional<SaveProblem> damaged(std::string reason) {
+    return SaveProblem{SaveProblem::Kind::Damaged, std::move(reason)};
+}
+
+std::optional<SaveProblem> checkIntegrity(SqliteConnection& db) {
+    SqliteStatement check = db.prepare("PRAGMA quick_check(3)");
+    if (!check.valid()) return failure(db);
+    std::string findings;
+    int rc;
+    while ((rc = check.step()) == SQLITE_ROW) {
+        const std::string_view line = check.columnText(0);
+        if (line == "ok") continue;
+        if (!findings.empty()) findings += "; ";
+        findings += line;
+    }
+    if (rc != SQLITE_DONE) return failure(db);
+    if (!findings.empty()) return damaged("integrity check failed: " + findings);
+    return std::nullopt;
+}
+
+std::optional<SaveProblem> checkFormat(SqliteConnection& db) {
+    SqliteStatement format = db.prepare("SELECT value FROM meta WHERE key = 'format'");
+    if (!format.valid()) return failure(db);
+    const int rc = format.step();
+    if (rc == SQLITE_DONE) return damaged("no format version in table meta");
+    if (rc != SQLITE_ROW) return failure(db);
+    if (format.columnType(0) != SQLITE_INTEGER) return damaged("format version is not a number");
+    const std::int64_t version = format.columnInt(0);
+    if (version > SaveSchema::kFormatVersion) {
+        return SaveProblem{SaveProblem::Kind::NewerFormat, "it has format " + std::to_string(version) +
+                                                               " and this build reads format " +
+                                                               std::to_string(SaveSchema::kFormatVersion)};
+    }
+    if (version < SaveSchema::kFormatVersion) return damaged("unknown format " + std::to_string(version));
+    return std::nullopt;
+}
+
+std::optional<SaveProblem> checkPrefsTable(SqliteConnection& db) {
+    SqliteStatement columns = db.prepare("SELECT name FROM pragma_table_info('prefs') ORDER BY cid");
+    if (!columns.valid()) return failure(db);
+    std::vector<std::string> found;
+    int rc;
+    while ((rc = columns.step()) == SQLITE_ROW) found.emplace_back(columns.columnText(0));
+    if (rc != SQLITE_DONE) return failure(db);
+    if (found.empty()) return damaged("no table prefs");
+    if (!std::equal(found.begin(), found.end(), kPrefsColumns.begin(), kPrefsColumns.end())) {
+        return damaged("table prefs has unexpected columns");
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> SaveSchema::create(SqliteConnection& db) {
+    bool ok = db.exec("BEGIN") == SQLITE_OK && db.exec(kCreateTablesSql) == SQLITE_OK;
+    if (ok) {
+        SqliteStatement format = db.prepare("INSERT INTO meta(key, value) VALUES('format', ?1)");
+        ok = format.valid();
+        if (ok) {
+            format.bindInt(1, kFormatVersion);
+            ok = format.step() == SQLITE_DONE;
+        }
+    }
+    if (ok && db.exec("COMMIT") == SQLITE_OK) return std::nullopt;
+    std::string message = db.lastError().message;
+    if (db.inTransaction()) db.exec("ROLLBACK");
+    return message;
+}
+
+std::optional<SaveProblem> SaveSchema::check(SqliteConnection& db) {
+    if (auto problem = checkIntegrity(db)) return problem;
+    if (auto problem = checkFormat(db)) return problem;
+    return checkPrefsTable(db);
+}
+
+SaveProblem SaveSchema::problemFromError(int code, const std::string& message) {
+    const int primary = code & 0xff;
+    if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) return {SaveProblem::Kind::InUse, message};
+    return {SaveProblem::Kind::Damaged, message};
+}
+
+}  // namespace platform

@@ -1,0 +1,33 @@
+#pragma once
+// The tables of a save file and the check that a file has them.
+#include <optional>
+#include <string>
+
+namespace platform {
+
+class SqliteConnection;
+
+// What keeps a file from serving as a save.
+struct SaveProblem {
+    enum class Kind {
+        Damaged,      // corrupt, not a database, or without our tables: replace it from a backup
+        InUse,        // locked by another program: leave it alone
+        NewerFormat,  // written by a newer build: leave it alone
+    };
+    Kind kind;
+    std::string reason;
+};
+
+class SaveSchema {
+  public:
+    static constexpr int kFormatVersion = 1;
+
+    // Creates the tables of an empty save inside one transaction.
+    static std::optional<std::string> create(SqliteConnection& db);
+    // Runs the integrity check and compares the tables with ours.
+    static std::optional<SaveProblem> check(SqliteConnection& db);
+    // Classifies an SQLite failure met while reading a save.
+    static SaveProblem problemFromError(int code, const std::string& message);
+};
+
+}  // namespace platform

@@ -1,0 +1,127 @@
+// The save when the process dies: whatever was committed is there, whole, and nothing else.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <random>
+
+#include "platform/store/PreferenceStore.h"
+#include "tests/platform/store/FrameScenario.h"
+#include "tests/platform/store/StoreTestFiles.h"
+
+namespace {
+
+using platform::PreferenceStore;
+using storetest::joined;
+
+// Runs `body` in a child process that is expected to die by SIGKILL, and waits for it.
+template <typename Body>
+void inKilledChild(Body body) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        body();
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "child status " << status;
+}
+
+std::unique_ptr<PreferenceStore> openCleanly(const std::filesystem::path& save) {
+    auto opened = PreferenceStore::open(save);
+    EXPECT_TRUE(opened.report.empty()) << joined(opened.report);
+    return std::move(opened.store);
+}
+
+TEST(SaveCrashTest, WritesSinceTheLastCommitAreLostAndNothingElse) {
+    storetest::TempDir dir;
+    const auto save = dir / "save.db";
+    inKilledChild([&] {
+        auto store = PreferenceStore::open(save).store;
+        if (!store) _exit(3);
+        store->setInt("coin", 100);
+        if (!store->commit()) _exit(4);
+        store->setInt("coin", 900);
+        store->setInt("gem", 5);
+        raise(SIGKILL);
+    });
+    auto store = openCleanly(save);
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->getInt("coin"), 100);
+    EXPECT_FALSE(store->hasKey("gem"));
+
+    store->setInt("coin", 7);
+    store.reset();
+    store = openCleanly(save);
+    EXPECT_EQ(store->getInt("coin"), 100) << "destroying without commit drops the writes, like a crash";
+}
+
+[[noreturn]] void writeFramesForever(const std::filesystem::path& save,
+                                     const storetest::FrameScenario& frames) {
+    auto store = PreferenceStore::open(save).store;
+    if (!store) _exit(3);
+    for (int frame = store->getInt("frame") + 1;; ++frame) {
+        frames.write(*store, frame);
+        store->setInt("frame", frame);
+        if (!store->commit()) _exit(4);
+    }
+}
+
+TEST(SaveCrashTest, AWriterKilledAtRandomMomentsLeavesOneWholeCommittedFrame) {
+    storetest::TempDir dir;
+    const auto save = dir / "save.db";
+    const storetest::FrameScenario frames(64);
+    std::mt19937 random(20240611);
+    // Up to 20 ms covers the writer's open, its backup and a few dozen frames.
+    std::uniform_int_distribution<int> delayMicros(0, 20000);
+    int lastFrame = 0;
+    for (int kill = 0; kill < 30; ++kill) {
+        SCOPED_TRACE("kill " + std::to_string(kill));
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) writeFramesForever(save, frames);
+        usleep(static_cast<useconds_t>(delayMicros(random)));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself with status " << status;
+
+        auto store = openCleanly(save);
+        ASSERT_NE(store, nullptr);
+        const int frame = frames.consistentFrame(*store);
+        ASSERT_NE(frame, -1) << "keys of different frames";
+        EXPECT_EQ(store->getInt("frame"), frame);
+        ASSERT_GE(frame, lastFrame) << "a committed frame was lost";
+        lastFrame = frame;
+    }
+    EXPECT_GT(lastFrame, 0) << "the writer never committed";
+}
+
+TEST(SaveCrashTest, AFailedCommitKeepsTheWritesForTheNextOne) {
+    storetest::TempDir dir;
+    const auto save = dir / "save.db";
+    auto store = openCleanly(save);
+    ASSERT_NE(store, nullptr);
+
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(save.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    store->setInt("coin", 1000);
+    EXPECT_FALSE(store->commit()) << "a commit that could not write must not report success";
+    EXPECT_NE(store->lastError().find(save.string()), std::string::npos) << store->lastError();
+    EXPECT_TRUE(store->hasPendingWrites());
+    EXPECT_EQ(store->getInt("coin"), 1000);
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+
+    EXPECT_TRUE(store->commit()) << store->lastError();
+    EXPECT_TRUE(store->lastError().empty());
+    store.reset();
+    store = openCleanly(save);
+    EXPECT_EQ(store->getInt("coin"), 1000);
+}
+
+}  // namespace
