@@ -54,6 +54,7 @@ public:
 
 private:
     struct Tween;
+    std::shared_ptr<Tween> add(GameObject* owner, float seconds, Ease ease);
     std::vector<std::shared_ptr<Tween>> tweens_;
     std::uint64_t nextId_ = 1;
 };

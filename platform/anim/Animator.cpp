@@ -1,0 +1,179 @@
+#include "platform/anim/Animator.h"
+
+#include <algorithm>
+
+#include "platform/anim/AnimatorController.h"
+#include "platform/scene/Engine.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/view/SpriteRenderer.h"
+
+namespace platform {
+
+struct Animator::Runtime {
+    std::shared_ptr<const AnimatorController> controller;
+    std::string state;
+    float time = 0;
+    // Where each animated object was when the state began (for position offsets).
+    struct Base {
+        Ref<GameObject> object;
+        Vec2 position;
+    };
+    std::vector<Base> bases;
+};
+
+namespace {
+
+const std::string kNoState;
+
+GameObject* trackTarget(GameObject& self, const AnimationTrack& t) {
+    return t.path.empty() ? &self : self.find(t.path);
+}
+
+Vec2 currentPosition(GameObject& o) {
+    if (auto* rt = o.getComponent<RectTransform>()) return rt->anchoredPosition;
+    return o.localPosition().xy();
+}
+
+void setAlpha(GameObject& o, float a) {
+    const auto v = static_cast<std::uint8_t>(std::clamp(a, 0.0f, 1.0f) * 255.0f + 0.5f);
+    if (auto* g = o.getComponent<CanvasGroup>()) g->alpha = std::clamp(a, 0.0f, 1.0f);
+    else if (auto* s = o.getComponent<SpriteRenderer>()) s->color.a = v;
+    else if (auto* i = o.getComponent<Image>()) i->color.a = v;
+    else if (auto* t = o.getComponent<Text>()) t->color.a = v;
+}
+
+// The value of a numeric track at time t (keys in time order, held before the first and after the last).
+void sample(const AnimationTrack& tr, float t, float out[2]) {
+    const auto& k = tr.keys;
+    if (t <= k.front().time) {
+        out[0] = k.front().values[0];
+        out[1] = k.front().values[1];
+        return;
+    }
+    for (std::size_t i = 1; i < k.size(); ++i)
+        if (t <= k[i].time) {
+            const float span = k[i].time - k[i - 1].time;
+            const float u = span > 0 ? (t - k[i - 1].time) / span : 1;
+            out[0] = k[i - 1].values[0] + (k[i].values[0] - k[i - 1].values[0]) * u;
+            out[1] = k[i - 1].values[1] + (k[i].values[1] - k[i - 1].values[1]) * u;
+            return;
+        }
+    out[0] = k.back().values[0];
+    out[1] = k.back().values[1];
+}
+
+const AnimationKey* discrete(const AnimationTrack& tr, float t) {
+    const AnimationKey* pick = nullptr;
+    for (const auto& k : tr.keys)
+        if (k.time <= t) pick = &k;
+    return pick;
+}
+
+}  // namespace
+
+void Animator::awake() {
+    rt_ = std::make_shared<Runtime>();
+    if (controller.empty()) return;
+    std::vector<std::string> errors;
+    rt_->controller = AnimatorController::load(engine().contentDir() + "/animators/" + controller + ".json", errors);
+    for (const auto& e : errors) engine().log("animator: " + e);
+}
+
+void Animator::onEnable() {
+    // Like a fresh start: enabling plays the entry state again (a dialog pops each time it opens).
+    if (!rt_ || !rt_->controller) return;
+    rt_->state.clear();
+    triggers_.clear();
+    const std::string entry = rt_->controller->entry;
+    rt_->state = entry;
+    rt_->time = 0;
+    rt_->bases.clear();
+    auto it = rt_->controller->states.find(entry);
+    if (it != rt_->controller->states.end())
+        for (const auto& tr : it->second.tracks)
+            if (tr.property == "position")
+                if (auto* o = trackTarget(gameObject(), tr)) rt_->bases.push_back({Ref<GameObject>(o), currentPosition(*o)});
+}
+
+void Animator::setBool(const std::string& name, bool value) { bools_[name] = value; }
+
+bool Animator::getBool(const std::string& name) const {
+    auto it = bools_.find(name);
+    return it != bools_.end() && it->second;
+}
+
+void Animator::setTrigger(const std::string& name) { triggers_[name] = true; }
+
+void Animator::resetTrigger(const std::string& name) { triggers_.erase(name); }
+
+const std::string& Animator::currentState() const { return rt_ ? rt_->state : kNoState; }
+
+void Animator::update() {
+    if (!rt_ || !rt_->controller) return;
+    const AnimatorController& c = *rt_->controller;
+    auto stateIt = c.states.find(rt_->state);
+    if (stateIt == c.states.end()) return;
+
+    rt_->time += scene().deltaTime();
+    const AnimationState& st = stateIt->second;
+    const bool clipDone = !st.loop && rt_->time >= st.duration;
+
+    for (const auto& tr : c.transitions) {
+        if (tr.from != "any" && tr.from != rt_->state) continue;
+        bool ok = true;
+        if (!tr.trigger.empty()) ok = ok && triggers_.count(tr.trigger);
+        if (!tr.boolName.empty()) ok = ok && getBool(tr.boolName) == tr.boolValue;
+        if (tr.afterClip) ok = ok && clipDone;
+        if (tr.trigger.empty() && tr.boolName.empty() && !tr.afterClip) ok = false;
+        // A condition that keeps holding must not restart the state it leads to.
+        if (ok && tr.from == "any" && tr.trigger.empty() && tr.to == rt_->state) ok = false;
+        if (!ok) continue;
+        if (!tr.trigger.empty()) triggers_.erase(tr.trigger);
+        rt_->state = tr.to;
+        rt_->time = 0;
+        rt_->bases.clear();
+        for (const auto& t : c.states.at(tr.to).tracks)
+            if (t.property == "position")
+                if (auto* o = trackTarget(gameObject(), t)) rt_->bases.push_back({Ref<GameObject>(o), currentPosition(*o)});
+        break;
+    }
+
+    const AnimationState& now = c.states.at(rt_->state);
+    float t = rt_->time;
+    if (now.loop && now.duration > 0) t = std::fmod(t, now.duration);
+    for (const auto& tr : now.tracks) {
+        if (tr.keys.empty()) continue;
+        GameObject* o = trackTarget(gameObject(), tr);
+        if (!o) continue;
+        if (tr.property == "sprite" || tr.property == "active") {
+            const AnimationKey* k = discrete(tr, t);
+            if (!k) continue;
+            if (tr.property == "active") o->setActive(k->flag);
+            else if (auto* s = o->getComponent<SpriteRenderer>()) s->sprite = k->text;
+            else if (auto* i = o->getComponent<Image>()) i->sprite = k->text;
+            continue;
+        }
+        float v[2];
+        sample(tr, t, v);
+        if (tr.property == "scale") {
+            const Vec3 s = o->localScale();
+            o->setLocalScale({v[0], v[1], s.z});
+        } else if (tr.property == "rotation") {
+            o->setLocalRotation(v[0]);
+        } else if (tr.property == "alpha") {
+            setAlpha(*o, v[0]);
+        } else if (tr.property == "position") {
+            Vec2 base = currentPosition(*o);
+            for (const auto& b : rt_->bases)
+                if (b.object.get() == o) base = b.position;
+            const Vec2 p = base + Vec2{v[0], v[1]};
+            if (auto* rtf = o->getComponent<RectTransform>()) rtf->anchoredPosition = p;
+            else o->setLocalPosition({p.x, p.y, o->localPosition().z});
+        }
+    }
+}
+
+}  // namespace platform
