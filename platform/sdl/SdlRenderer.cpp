@@ -1,0 +1,104 @@
+#include "platform/sdl/SdlRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <variant>
+
+namespace platform {
+namespace {
+
+// The shown share of a fill, 0..1; a NaN shows nothing.
+float shownShare(const DrawSprite& s) {
+    if (s.fill == FillMethod::None) return 1.f;
+    return s.fillAmount > 0 ? std::min(s.fillAmount, 1.f) : 0.f;
+}
+
+SdlTextDef textDefOf(const SdlRendererDef& def) {
+    SdlTextDef text;
+    text.fontDir = def.fontDir;
+    text.textureByteLimit = def.textByteLimit;
+    return text;
+}
+
+}  // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const SdlRendererDef& def)
+    : renderer_(renderer),
+      info_(def.artDir),
+      sprites_(renderer, info_, def.spriteByteLimit),
+      texts_(renderer, textDefOf(def)) {}
+
+void SdlRenderer::draw(const DrawList& list) {
+    sprites_.beginFrame();
+    texts_.beginFrame();
+    SDL_GetRendererOutputSize(renderer_, &targetW_, &targetH_);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, list.clear.r, list.clear.g, list.clear.b, list.clear.a);
+    SDL_RenderClear(renderer_);
+    for (const DrawCommand& command : list.commands) {
+        if (const auto* sprite = std::get_if<DrawSprite>(&command)) drawSprite(*sprite);
+        else if (const auto* rect = std::get_if<DrawRect>(&command)) drawRect(*rect);
+        else texts_.draw(std::get<DrawText>(command));
+    }
+}
+
+bool SdlRenderer::outsideTarget(const RectF& r, float rotationDeg) const {
+    // A turned rectangle stays within the circle through its corners.
+    const float grow = rotationDeg == 0 ? 0.f : 0.5f * (std::hypot(r.w, r.h) - std::min(r.w, r.h));
+    return r.x + r.w + grow < 0 || r.y + r.h + grow < 0 || r.x - grow > static_cast<float>(targetW_) ||
+           r.y - grow > static_cast<float>(targetH_);
+}
+
+void SdlRenderer::drawSprite(const DrawSprite& s) {
+    const float share = shownShare(s);
+    if (s.tint.a == 0 || !(s.dst.w > 0) || !(s.dst.h > 0) || share <= 0 || outsideTarget(s.dst, s.rotationDeg)) return;
+    const SpriteTexture t = sprites_.acquire(s.sprite, s.dst.w, s.dst.h);
+    if (!t.texture) return;
+
+    if (s.fill == FillMethod::Radial360 && share < 1) {
+        geometry_.clear();
+        appendRadialFill(geometry_, s.dst, share, s.rotationDeg, s.flipX, s.tint);
+        SDL_RenderGeometry(renderer_, t.texture, geometry_.vertices.data(), static_cast<int>(geometry_.vertices.size()),
+                           geometry_.indices.data(), static_cast<int>(geometry_.indices.size()));
+        return;
+    }
+
+    SDL_SetTextureColorMod(t.texture, s.tint.r, s.tint.g, s.tint.b);
+    SDL_SetTextureAlphaMod(t.texture, s.tint.a);
+    SDL_Rect src{0, 0, t.width, t.height};
+    SDL_FRect dst{s.dst.x, s.dst.y, s.dst.w, s.dst.h};
+    if (s.fill == FillMethod::Horizontal && share < 1) {
+        src.w = std::max(1, static_cast<int>(std::lround(static_cast<float>(t.width) * share)));
+        dst.w = s.dst.w * static_cast<float>(src.w) / static_cast<float>(t.width);
+    } else if (s.fill == FillMethod::Vertical && share < 1) {
+        src.h = std::max(1, static_cast<int>(std::lround(static_cast<float>(t.height) * share)));
+        src.y = t.height - src.h;
+        dst.h = s.dst.h * static_cast<float>(src.h) / static_cast<float>(t.height);
+        dst.y = s.dst.y + s.dst.h - dst.h;
+    }
+    if (s.rotationDeg == 0 && !s.flipX) {
+        SDL_RenderCopyF(renderer_, t.texture, &src, &dst);
+        return;
+    }
+    // The cut part mirrors about the whole picture's centre and turns about it too.
+    if (s.flipX) dst.x = 2 * s.dst.x + s.dst.w - dst.x - dst.w;
+    const SDL_FPoint centre{s.dst.x + s.dst.w * 0.5f - dst.x, s.dst.y + s.dst.h * 0.5f - dst.y};
+    SDL_RenderCopyExF(renderer_, t.texture, &src, &dst, s.rotationDeg, &centre,
+                      s.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+}
+
+void SdlRenderer::drawRect(const DrawRect& r) {
+    if (r.color.a == 0 || !(r.rect.w > 0) || !(r.rect.h > 0) || outsideTarget(r.rect, 0)) return;
+    if (r.radiusPx < 0.5f) {
+        SDL_SetRenderDrawColor(renderer_, r.color.r, r.color.g, r.color.b, r.color.a);
+        const SDL_FRect rect{r.rect.x, r.rect.y, r.rect.w, r.rect.h};
+        SDL_RenderFillRectF(renderer_, &rect);
+        return;
+    }
+    geometry_.clear();
+    appendRoundedRect(geometry_, r.rect, r.radiusPx, r.color);
+    SDL_RenderGeometry(renderer_, nullptr, geometry_.vertices.data(), static_cast<int>(geometry_.vertices.size()),
+                       geometry_.indices.data(), static_cast<int>(geometry_.indices.size()));
+}
+
+}  // namespace platform

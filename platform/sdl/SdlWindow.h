@@ -1,0 +1,72 @@
+#pragma once
+// The game's real window: resizable, landscape, HiDPI-aware, with an accelerated renderer
+// (vsync when there is one, the software renderer otherwise) that draws DrawLists.
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/input/InputEvent.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/TextMeasurer.h"
+#include "platform/sdl/SdlEventTranslator.h"
+#include "platform/sdl/SdlHandles.h"
+#include "platform/sdl/SdlRenderer.h"
+
+namespace platform {
+
+struct SdlWindowDef {
+    std::string title = "Farm";
+    int width = 1280, height = 720;  // window units; the drawable may be larger on HiDPI screens
+    SdlRendererDef renderer;
+};
+
+class SdlWindow {
+public:
+    // nullptr with `error` set when SDL's video, the window or every renderer is unavailable.
+    static std::unique_ptr<SdlWindow> open(const SdlWindowDef& def, std::string& error);
+    ~SdlWindow();
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+
+    // Appends the input waiting in the queue. With waitMs > 0 it first sleeps until an event
+    // comes or waitMs pass, so an idle game does not spin a core.
+    void pollEvents(std::vector<InputEvent>& out, int waitMs);
+    void present(const DrawList& list);
+
+    struct Size {
+        int width = 0, height = 0;
+        bool operator==(const Size&) const = default;
+    };
+    Size drawableSize() const;
+    // Drawable pixels per window unit (2 on a typical HiDPI screen); input is already converted.
+    float pixelDensity() const;
+
+    // Opens the page in the browser without a shell; only https:// addresses are opened.
+    bool openUrl(const std::string& url) const;
+    static bool isOpenableUrl(std::string_view url);
+
+    SdlRenderer& renderer() { return *renderer_; }
+    TextMeasurer& textMeasurer() { return renderer_->texts(); }
+    SDL_Window* sdlWindow() { return window_.get(); }
+
+private:
+    struct VideoSubsystem {
+        VideoSubsystem();
+        ~VideoSubsystem();
+        bool ok;
+    };
+
+    SdlWindow() = default;
+    void refreshSizes();
+
+    VideoSubsystem video_;
+    WindowPtr window_;
+    RendererPtr sdlRenderer_;
+    std::unique_ptr<SdlRenderer> renderer_;
+    SdlEventTranslator translator_;
+};
+
+}  // namespace platform

@@ -1,0 +1,100 @@
+#include "platform/sdl/SpriteTextureCache.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+namespace platform {
+namespace {
+
+constexpr float kStep = 1.25f;
+// A zoomed-out view reuses a raster up to this many steps larger (about 2x) instead of making one.
+constexpr int kReuseLargerSteps = 3;
+constexpr int kDefaultMaxTextureSide = 4096;
+
+}  // namespace
+
+std::size_t SpriteTextureCache::KeyHash::operator()(KeyView k) const {
+    return std::hash<std::string_view>{}(k.id) * 31u + static_cast<std::size_t>(k.step + 1024);
+}
+
+int SpriteTextureCache::stepFor(float scale) {
+    if (!(scale > 0)) return 0;
+    // The small tolerance keeps an exact step (1.25^k) from rounding up to the next one.
+    return static_cast<int>(std::ceil(std::log(scale) / std::log(kStep) - 1e-4f));
+}
+
+float SpriteTextureCache::scaleOf(int step) { return std::pow(kStep, static_cast<float>(step)); }
+
+SpriteTextureCache::SpriteTextureCache(SDL_Renderer* renderer, SpriteInfo& info, std::size_t byteLimit)
+    : renderer_(renderer), info_(info), maxTextureSide_(kDefaultMaxTextureSide), textures_(byteLimit) {
+    SDL_RendererInfo rendererInfo;
+    if (SDL_GetRendererInfo(renderer_, &rendererInfo) == 0 && rendererInfo.max_texture_width > 0)
+        maxTextureSide_ = std::min(rendererInfo.max_texture_width, rendererInfo.max_texture_height);
+}
+
+SpriteTexture SpriteTextureCache::use(Cached& cached) {
+    cached.lastFrame = frame_;
+    return {cached.texture.get(), cached.width, cached.height};
+}
+
+SpriteTexture SpriteTextureCache::acquire(const std::string& id, float drawW, float drawH) {
+    if (failed_.contains(id)) return {};
+    const SpriteInfo::Entry& entry = info_.find(id);
+    if (!entry.ok()) {
+        fail(id, entry.error);
+        return {};
+    }
+    // A PNG has one raster, scaled as drawn.
+    if (entry.format == SpriteInfo::Format::Png) {
+        if (Cached* hit = textures_.find(KeyView(id, 0))) return use(*hit);
+        return rasterise(id, entry, 0);
+    }
+    const float needed = std::max(std::abs(drawW) / entry.size.width, std::abs(drawH) / entry.size.height);
+    const float longest = std::max(entry.size.width, entry.size.height);
+    const int largest = stepFor(static_cast<float>(maxTextureSide_) / longest) - 1;
+    const int step = std::min(stepFor(needed), largest);
+    for (int s = step; s <= std::min(step + kReuseLargerSteps, largest); ++s)
+        if (Cached* hit = textures_.find(KeyView(id, s))) return use(*hit);
+    return rasterise(id, entry, step);
+}
+
+SpriteTexture SpriteTextureCache::rasterise(const std::string& id, const SpriteInfo::Entry& entry, int step) {
+    SurfacePtr surface;
+    if (entry.format == SpriteInfo::Format::Png) {
+        surface.reset(IMG_Load(entry.path.c_str()));
+    } else {
+        const float scale = scaleOf(step);
+        const int w = std::max(1, static_cast<int>(std::ceil(entry.size.width * scale)));
+        const int h = std::max(1, static_cast<int>(std::ceil(entry.size.height * scale)));
+        if (SDL_RWops* rw = SDL_RWFromFile(entry.path.c_str(), "rb")) {
+            surface.reset(IMG_LoadSizedSVG_RW(rw, w, h));
+            SDL_RWclose(rw);
+        }
+    }
+    if (!surface) {
+        fail(id, "sprite \"" + id + "\": cannot rasterise " + entry.path + ": " + SDL_GetError());
+        return {};
+    }
+    TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+    if (!texture) {
+        fail(id, "sprite \"" + id + "\": cannot make a texture of " + entry.path + ": " + SDL_GetError());
+        return {};
+    }
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    ++rasterCount_;
+    const int w = surface->w, h = surface->h;
+    const std::size_t bytes = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4u;
+    Cached& cached = textures_.insert(Key{id, step}, Cached{std::move(texture), w, h, frame_}, bytes,
+                                      [this](const Cached& c) { return c.lastFrame == frame_; });
+    return use(cached);
+}
+
+void SpriteTextureCache::fail(const std::string& id, const std::string& message) {
+    if (failed_.insert(id).second) SDL_Log("%s; it is not drawn", message.c_str());
+}
+
+}  // namespace platform

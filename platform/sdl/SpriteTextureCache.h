@@ -1,0 +1,87 @@
+#pragma once
+// Sprite pictures as textures, rasterised from SVG at the size they are drawn, in steps of 1.25x
+// so a zooming camera re-rasterises a picture only every 25 % of zoom. Pictures are never
+// rasterised smaller than drawn, so they stay crisp. Least recently used textures go once the
+// memory limit is passed, except those drawn in the current frame.
+#include <SDL.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+
+#include "platform/render/SpriteInfo.h"
+#include "platform/sdl/LruCache.h"
+#include "platform/sdl/SdlHandles.h"
+
+namespace platform {
+
+struct SpriteTexture {
+    SDL_Texture* texture = nullptr;  // nullptr when the picture cannot be loaded
+    int width = 0, height = 0;       // the raster size
+};
+
+class SpriteTextureCache {
+public:
+    SpriteTextureCache(SDL_Renderer* renderer, SpriteInfo& info, std::size_t byteLimit);
+    SpriteTextureCache(const SpriteTextureCache&) = delete;
+    SpriteTextureCache& operator=(const SpriteTextureCache&) = delete;
+
+    void beginFrame() { ++frame_; }
+    // The picture for drawing at drawW x drawH pixels. A picture that fails to load is reported
+    // once through the log and then skipped.
+    SpriteTexture acquire(const std::string& id, float drawW, float drawH);
+
+    // True once the picture failed to load; it is then never tried again.
+    bool hasFailed(const std::string& id) const { return failed_.contains(id); }
+
+    std::size_t bytes() const { return textures_.cost(); }
+    std::size_t count() const { return textures_.size(); }
+    std::size_t byteLimit() const { return textures_.limit(); }
+    // How many rasters were made so far: stays put while nothing new is drawn.
+    std::size_t rasterCount() const { return rasterCount_; }
+
+    // The scale step at or above `scale`: the raster is scaled by 1.25^step.
+    static int stepFor(float scale);
+    static float scaleOf(int step);
+
+private:
+    struct Key {
+        std::string id;
+        int step;
+    };
+    struct KeyView {
+        std::string_view id;
+        int step;
+        KeyView(std::string_view i, int s) : id(i), step(s) {}
+        KeyView(const Key& k) : id(k.id), step(k.step) {}  // implicit: the index compares keys and views
+    };
+    struct KeyHash {
+        using is_transparent = void;
+        std::size_t operator()(KeyView k) const;
+    };
+    struct KeyEqual {
+        using is_transparent = void;
+        bool operator()(KeyView a, KeyView b) const { return a.step == b.step && a.id == b.id; }
+    };
+    struct Cached {
+        TexturePtr texture;
+        int width = 0, height = 0;
+        std::uint64_t lastFrame = 0;
+    };
+
+    SpriteTexture use(Cached& cached);
+    SpriteTexture rasterise(const std::string& id, const SpriteInfo::Entry& entry, int step);
+    void fail(const std::string& id, const std::string& message);
+
+    SDL_Renderer* renderer_;
+    SpriteInfo& info_;
+    int maxTextureSide_;
+    LruCache<Key, Cached, KeyHash, KeyEqual> textures_;
+    std::unordered_set<std::string> failed_;
+    std::uint64_t frame_ = 1;
+    std::size_t rasterCount_ = 0;
+};
+
+}  // namespace platform
