@@ -1,5 +1,9 @@
 #include "platform/scene/SceneSerializer.h"
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
 #include "platform/scene/Engine.h"
 #include "platform/scene/JsonFieldReader.h"
 
@@ -152,19 +156,47 @@ GameObject* SceneSerializer::build(Scene& scene, const json& def, GameObject* pa
 }
 
 std::vector<std::string> SceneSerializer::loadLayout(Scene& scene, const json& layout, const std::string& file) {
+    return loadLayouts(scene, {LayoutFile{layout, file}});
+}
+
+std::vector<std::string> SceneSerializer::loadLayouts(Scene& scene, const std::vector<LayoutFile>& files) {
     std::vector<std::string> errors;
-    if (!layout.is_object() || !layout.contains("objects") || !layout["objects"].is_array()) {
-        errors.push_back(file + ": a scene layout needs an \"objects\" list");
-        return errors;
-    }
     const bool wasLoading = scene.loading();
     scene.beginLoading();
     std::vector<Pending> pending;
     std::vector<std::shared_ptr<json>> keep;
-    for (const auto& def : layout["objects"]) buildObject(scene, def, nullptr, nullptr, file, errors, pending, keep);
-    // Top objects' "./" paths are relative to themselves; "/" paths may name any object of the file.
+    for (const auto& f : files) {
+        if (!f.layout.is_object() || !f.layout.contains("objects") || !f.layout["objects"].is_array()) {
+            errors.push_back(f.file + ": a scene layout needs an \"objects\" list");
+            continue;
+        }
+        for (const auto& def : f.layout["objects"]) buildObject(scene, def, nullptr, nullptr, f.file, errors, pending, keep);
+    }
+    // References are resolved once every file's objects exist.
     resolve(scene, pending, errors);
     if (!wasLoading) scene.finishLoading();
+    return errors;
+}
+
+std::vector<std::string> SceneSerializer::loadLayoutFolder(Scene& scene, const std::string& folder) {
+    std::vector<std::string> errors;
+    std::vector<std::string> paths;
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator(folder, ec))
+        if (e.path().extension() == ".json") paths.push_back(e.path().string());
+    if (ec) errors.push_back(folder + ": cannot be read (" + ec.message() + ")");
+    std::sort(paths.begin(), paths.end());
+    std::vector<LayoutFile> files;
+    for (const auto& p : paths) {
+        std::ifstream in(p);
+        try {
+            files.push_back({json::parse(in), p});
+        } catch (const json::parse_error& e) {
+            errors.push_back(p + ": " + e.what());  // the message gives the line and column
+        }
+    }
+    auto more = loadLayouts(scene, files);
+    errors.insert(errors.end(), more.begin(), more.end());
     return errors;
 }
 

@@ -27,6 +27,14 @@ public:
                              std::vector<std::string>& errors);
     // Fills a loading scene from a layout file's "objects" list; returns the errors.
     static std::vector<std::string> loadLayout(Scene& scene, const nlohmann::json& layout, const std::string& file);
+    // Several layout files into one scene; "/" references may name objects of any of them.
+    struct LayoutFile {
+        nlohmann::json layout;
+        std::string file;
+    };
+    static std::vector<std::string> loadLayouts(Scene& scene, const std::vector<LayoutFile>& files);
+    // Reads every *.json of a folder (sorted by name) and loads them as one scene.
+    static std::vector<std::string> loadLayoutFolder(Scene& scene, const std::string& folder);
 
     static nlohmann::json write(const GameObject& object, JsonFieldWriter::RefStyle style, const GameObject* base);
     static GameObject* clone(const GameObject& templ, Scene& scene, GameObject* parent, const Vec3* worldPosition);
