@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cassert>
 #include <limits>
 
 #include "platform/store/SaveRecovery.h"
@@ -10,6 +11,9 @@
 namespace platform {
 
 PreferenceStore::OpenResult PreferenceStore::open(const std::filesystem::path& file) {
+    assert(file.has_filename() && "open needs the path of the save file");
+    if (!file.has_filename())
+        return {nullptr, {"Cannot open the save: no file name given (\"" + file.string() + "\")."}};
     SaveRecovery::Outcome recovered = SaveRecovery(file).openSave();
     OpenResult result{nullptr, std::move(recovered.report)};
     if (!recovered.db) return result;

@@ -57,52 +57,51 @@ std::string SaveRecovery::quoted(const fs::path& file) const {
 }
 
 SaveRecovery::Outcome SaveRecovery::openSave() {
-    Outcome outcome;
-    outcome.db = [&]() -> std::unique_ptr<SqliteConnection> {
-        if (!folderIsWritable()) return nullptr;
-        const bool saveExisted = fileExists(save_);
-        if (saveExisted) {
-            std::optional<SaveProblem> problem;
-            auto db = openChecked(save_, problem);
-            if (db) {
-                takeBackup(*db);
-                return db;
-            }
-            switch (problem->kind) {
-                case SaveProblem::Kind::InUse:
-                    note("Cannot open the save " + quoted(save_) + ": it is in use by another program (" +
-                         problem->reason + "). Close the other program and start again.");
-                    return nullptr;
-                case SaveProblem::Kind::NewerFormat:
-                    note("Cannot open the save " + quoted(save_) +
-                         ": it was written by a newer version of "
-                         "the game (" +
-                         problem->reason + "). The file was left untouched.");
-                    return nullptr;
-                case SaveProblem::Kind::Damaged:
-                    note("The save " + quoted(save_) + " is damaged: " + problem->reason + ".");
-                    break;
-            }
+    auto db = folderIsWritable() ? findUsableSave() : nullptr;
+    return {std::move(db), std::move(report_)};
+}
+
+std::unique_ptr<SqliteConnection> SaveRecovery::findUsableSave() {
+    const bool saveExisted = fileExists(save_);
+    if (saveExisted) {
+        std::optional<SaveProblem> problem;
+        if (auto db = openChecked(save_, problem)) {
+            takeBackup(*db);
+            return db;
         }
-        if (saveExisted || hasCompanions(save_)) {
-            // Left-over log files of a missing save would be replayed into its replacement.
-            if (!moveAside()) return nullptr;
-        }
-        const bool anyBackup = fileExists(backupPath(save_, 1)) || fileExists(backupPath(save_, 2));
-        if (!saveExisted && !anyBackup) return createEmpty();  // first start
-        if (!saveExisted) note("The save " + quoted(save_) + " is missing.");
-        if (auto db = restoreNewestBackup()) return db;
-        if (failed_) return nullptr;
-        auto db = createEmpty();
-        if (db) {
-            note("No good backup of " + quoted(save_) +
-                 " was found: started an empty save. Progress "
-                 "cannot be recovered automatically; the damaged files are kept.");
-        }
-        return db;
-    }();
-    outcome.report = std::move(report_);
-    return outcome;
+        if (!mayReplace(*problem)) return nullptr;
+    }
+    const bool anyBackup = fileExists(backupPath(save_, 1)) || fileExists(backupPath(save_, 2));
+    if (!saveExisted && anyBackup) note("The save " + quoted(save_) + " is missing.");
+    // Left-over log files of a missing save would be replayed into its replacement, so they go too.
+    if ((saveExisted || hasCompanions(save_)) && !moveAside()) return nullptr;
+    if (!saveExisted && !anyBackup) return createEmpty();  // the first start
+    if (auto db = restoreNewestBackup()) return db;
+    if (failed_) return nullptr;
+    auto db = createEmpty();
+    if (db) {
+        note("No good backup of " + quoted(save_) +
+             " was found: started an empty save. The damaged files are kept beside it.");
+    }
+    return db;
+}
+
+bool SaveRecovery::mayReplace(const SaveProblem& problem) {
+    switch (problem.kind) {
+        case SaveProblem::Kind::Damaged:
+            note("The save " + quoted(save_) + " is damaged: " + problem.reason + ".");
+            return true;
+        case SaveProblem::Kind::InUse:
+            note("Cannot open the save " + quoted(save_) + ": it is in use by another program (" +
+                 problem.reason + "). Close the other program and start again.");
+            return false;
+        case SaveProblem::Kind::NewerFormat:
+            note("Cannot open the save " + quoted(save_) +
+                 ": it was written by a newer version of the game (" + problem.reason +
+                 "). The file was left untouched.");
+            return false;
+    }
+    return false;
 }
 
 bool SaveRecovery::folderIsWritable() {
@@ -128,6 +127,12 @@ std::unique_ptr<SqliteConnection> SaveRecovery::openChecked(const fs::path& file
     auto db = SqliteConnection::open(file, SqliteConnection::Mode::Existing, error);
     if (!db) {
         problem = SaveSchema::problemFromError(error.code, error.message);
+        return nullptr;
+    }
+    // The lock taken by the first read is then held until the connection closes: a second copy of
+    // the game finds the save in use instead of mixing its writes into it.
+    if (db->exec("PRAGMA locking_mode=EXCLUSIVE") != SQLITE_OK) {
+        problem = SaveSchema::problemFromError(db->lastError().code, db->lastError().message);
         return nullptr;
     }
     problem = SaveSchema::check(*db);
@@ -186,10 +191,10 @@ bool SaveRecovery::copyDatabase(SqliteConnection& source, const fs::path& target
         error = dest->lastError().message;
         return false;
     }
-    int rc = sqlite3_backup_step(backup, -1);
-    rc = rc == SQLITE_DONE ? sqlite3_backup_finish(backup) : (sqlite3_backup_finish(backup), rc);
-    if (rc != SQLITE_OK) {
-        error = sqlite3_errstr(rc);
+    const int stepRc = sqlite3_backup_step(backup, -1);
+    const int finishRc = sqlite3_backup_finish(backup);
+    if (stepRc != SQLITE_DONE || finishRc != SQLITE_OK) {
+        error = sqlite3_errstr(stepRc != SQLITE_DONE ? stepRc : finishRc);
         return false;
     }
     // The copy carries the source's log mode; a copy kept as one plain file is simpler to move.
@@ -255,7 +260,7 @@ std::unique_ptr<SqliteConnection> SaveRecovery::restoreNewestBackup() {
             return nullptr;
         }
         note("Restored the backup " + quoted(backup) + " into " + quoted(save_) +
-             "; progress made after that backup was taken is lost.");
+             "; progress made since that backup is not in it.");
         return db;
     }
     return nullptr;
@@ -264,15 +269,12 @@ std::unique_ptr<SqliteConnection> SaveRecovery::restoreNewestBackup() {
 std::unique_ptr<SqliteConnection> SaveRecovery::createEmpty() {
     const fs::path fresh = withSuffix(save_, ".new");
     removeScratch(fresh);
-    SqliteError error;
-    std::optional<std::string> schemaError;
-    {
+    const std::optional<std::string> schemaError = [&]() -> std::optional<std::string> {
+        SqliteError error;
         auto db = SqliteConnection::open(fresh, SqliteConnection::Mode::CreateIfMissing, error);
-        if (db)
-            schemaError = SaveSchema::create(*db);
-        else
-            schemaError = error.message;
-    }
+        if (!db) return error.message;
+        return SaveSchema::create(*db);
+    }();
     if (schemaError) {
         removeScratch(fresh);
         note("Cannot create the save " + quoted(save_) + ": " + *schemaError + ".");

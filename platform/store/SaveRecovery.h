@@ -35,6 +35,9 @@ class SaveRecovery {
     std::unique_ptr<SqliteConnection> openChecked(const std::filesystem::path& file,
                                                   std::optional<SaveProblem>& problem);
     bool folderIsWritable();
+    std::unique_ptr<SqliteConnection> findUsableSave();
+    // Reports the problem; true when the save may be moved aside and replaced.
+    bool mayReplace(const SaveProblem& problem);
     bool moveAside();
     void takeBackup(SqliteConnection& db);
     std::unique_ptr<SqliteConnection> restoreNewestBackup();

@@ -1,10 +1,11 @@
 // The save when the process dies: whatever was committed is there, whole, and nothing else.
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <random>
 
 #include "platform/store/PreferenceStore.h"
@@ -101,27 +102,43 @@ TEST(SaveCrashTest, AWriterKilledAtRandomMomentsLeavesOneWholeCommittedFrame) {
 }
 
 TEST(SaveCrashTest, AFailedCommitKeepsTheWritesForTheNextOne) {
+    // A full disk, imitated in a child process by a limit on file sizes.
     storetest::TempDir dir;
     const auto save = dir / "save.db";
+    const std::string big(1 << 20, 'x');
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const auto fail = [](const std::string& why) {
+            std::fprintf(stderr, "%s\n", why.c_str());
+            _exit(1);
+        };
+        signal(SIGXFSZ, SIG_IGN);
+        auto store = PreferenceStore::open(save).store;
+        if (!store) fail("cannot open the save");
+        rlimit unlimited{};
+        getrlimit(RLIMIT_FSIZE, &unlimited);
+        rlimit small = unlimited;
+        small.rlim_cur = 256 * 1024;
+        setrlimit(RLIMIT_FSIZE, &small);
+        store->setString("odat1", big);
+        if (store->commit()) fail("a commit that could not write reported success");
+        if (store->lastError().find(save.string()) == std::string::npos)
+            fail("unclear error: " + store->lastError());
+        if (!store->hasPendingWrites() || store->getString("odat1") != big)
+            fail("the failed writes were dropped");
+        setrlimit(RLIMIT_FSIZE, &unlimited);
+        if (!store->commit()) fail("the retry failed: " + store->lastError());
+        if (!store->lastError().empty()) fail("the error outlived the retry");
+        store.reset();
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "see the child's message above";
     auto store = openCleanly(save);
     ASSERT_NE(store, nullptr);
-
-    sqlite3* other = nullptr;
-    ASSERT_EQ(sqlite3_open(save.c_str(), &other), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
-    store->setInt("coin", 1000);
-    EXPECT_FALSE(store->commit()) << "a commit that could not write must not report success";
-    EXPECT_NE(store->lastError().find(save.string()), std::string::npos) << store->lastError();
-    EXPECT_TRUE(store->hasPendingWrites());
-    EXPECT_EQ(store->getInt("coin"), 1000);
-    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
-    sqlite3_close(other);
-
-    EXPECT_TRUE(store->commit()) << store->lastError();
-    EXPECT_TRUE(store->lastError().empty());
-    store.reset();
-    store = openCleanly(save);
-    EXPECT_EQ(store->getInt("coin"), 1000);
+    EXPECT_EQ(store->getString("odat1"), big);
 }
 
 }  // namespace

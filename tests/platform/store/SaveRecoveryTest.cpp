@@ -1,7 +1,6 @@
 // Starting from a damaged, missing, locked or foreign save, and the backups that make recovery
 // possible.
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <functional>
 
@@ -169,26 +168,26 @@ TEST_F(SaveRecoveryTest, AnUnusableNewestBackupIsReplacedWithoutPushingOutTheOld
 TEST_F(SaveRecoveryTest, ASaveThatIsNotOursToReplaceIsLeftUntouched) {
     struct Case {
         const char* name;
+        // Returns whatever must stay alive while the save is opened again.
+        std::function<std::unique_ptr<PreferenceStore>(const fs::path&)> prepare;
         const char* expected;
     };
     const Case cases[] = {
-        {"written by a newer version", "written by a newer version of the game"},
-        {"held by another program", "in use by another program"},
+        {"written by a newer version",
+         [](const fs::path& save) {
+             storetest::execSql(save, "UPDATE meta SET value = 2 WHERE key = 'format'");
+             return nullptr;
+         },
+         "written by a newer version of the game"},
+        {"open in a second copy of the game",
+         [](const fs::path& save) { return PreferenceStore::open(save).store; }, "in use by another program"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         fs::remove_all(dir.path());
         fs::create_directory(dir.path());
         playSession(1);
-        sqlite3* other = nullptr;
-        if (std::string(c.name) == "written by a newer version") {
-            storetest::execSql(save, "UPDATE meta SET value = 2 WHERE key = 'format'");
-        } else {
-            ASSERT_EQ(sqlite3_open(save.c_str(), &other), SQLITE_OK);
-            ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE;", nullptr, nullptr,
-                                   nullptr),
-                      SQLITE_OK);
-        }
+        const auto holder = c.prepare(save);
         const std::string before = storetest::readBytes(save);
         auto opened = PreferenceStore::open(save);
         EXPECT_EQ(opened.store, nullptr);
@@ -196,7 +195,6 @@ TEST_F(SaveRecoveryTest, ASaveThatIsNotOursToReplaceIsLeftUntouched) {
         EXPECT_TRUE(contains(opened.report, c.expected)) << joined(opened.report);
         EXPECT_EQ(storetest::readBytes(save), before);
         EXPECT_FALSE(fs::exists(damaged(1)));
-        sqlite3_close(other);
     }
 }
 
