@@ -1,0 +1,21 @@
+#pragma once
+// Second-order filter (the usual audio-cookbook low, high and band pass), cheap to retune per block.
+namespace soundgen {
+
+class Biquad {
+  public:
+    enum class Kind { Lowpass, Highpass, Bandpass };
+
+    Biquad() = default;
+    Biquad(Kind kind, double frequency, double q, int sampleRate) { tune(kind, frequency, q, sampleRate); }
+
+    // Keeps the filter's memory, so sweeps stay smooth.
+    void tune(Kind kind, double frequency, double q, int sampleRate);
+    float process(float x);
+
+  private:
+    double b0_ = 1.0, b1_ = 0.0, b2_ = 0.0, a1_ = 0.0, a2_ = 0.0;
+    double z1_ = 0.0, z2_ = 0.0;
+};
+
+}  // namespace soundgen

@@ -1,0 +1,31 @@
+#pragma once
+// The last steps every sound goes through, so the bank plays at one level without clicks or DC.
+#include <span>
+#include <vector>
+
+#include "tools/soundgen/Clip.h"
+
+namespace soundgen {
+
+// Effects: loudest 50 ms at this level, peaks never above the ceiling.
+inline constexpr double kEffectLoudness = 0.178;  // -15 dBFS
+inline constexpr double kEffectCeiling = 0.891;   // -1 dBFS
+// Music sits under the effects: a modest average and plenty of headroom.
+inline constexpr double kMusicLoudness = 0.089;  // -21 dBFS
+inline constexpr double kMusicCeiling = 0.63;    // -4 dBFS
+
+inline constexpr double kEffectFadeIn = 0.003;  // seconds
+inline constexpr double kEffectFadeOut = 0.02;
+
+// Removes DC, levels, and fades both ends of a one-shot effect.
+void finishEffect(Clip& clip);
+// Removes DC and levels a loop without touching its ends, which must keep joining up.
+void finishLoop(Clip& clip);
+
+void removeDc(std::span<float> samples, int sampleRate);
+void removeDcLooped(std::span<float> samples, int sampleRate);
+void fadeEnds(std::span<float> samples, int sampleRate, double fadeIn, double fadeOut);
+// Scales so the loudness measure hits `loudness` unless that would push a peak past `ceiling`.
+void level(std::span<float> samples, double measuredLoudness, double loudness, double ceiling);
+
+}  // namespace soundgen
