@@ -9,13 +9,14 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 ROOT = os.path.normpath(os.path.join(HERE, "..", "..", "assets", "art"))
 
+import buildings  # noqa: E402
 import crops  # noqa: E402
 import items  # noqa: E402
 import map_art  # noqa: E402
 import tools_art  # noqa: E402
 import ui  # noqa: E402
 
-MODULES = {"ui": ui, "tools": tools_art, "items": items, "crops": crops, "map": map_art}
+MODULES = {"ui": ui, "tools": tools_art, "items": items, "crops": crops, "map": map_art, "buildings": buildings}
 
 
 def main(argv):
