@@ -9,6 +9,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 ROOT = os.path.normpath(os.path.join(HERE, "..", "..", "assets", "art"))
 
+import animals  # noqa: E402
 import buildings  # noqa: E402
 import crops  # noqa: E402
 import items  # noqa: E402
@@ -16,7 +17,8 @@ import map_art  # noqa: E402
 import tools_art  # noqa: E402
 import ui  # noqa: E402
 
-MODULES = {"ui": ui, "tools": tools_art, "items": items, "crops": crops, "map": map_art, "buildings": buildings}
+MODULES = {"ui": ui, "tools": tools_art, "items": items, "crops": crops, "map": map_art, "buildings": buildings,
+           "animals": animals}
 
 
 def main(argv):
