@@ -11,10 +11,10 @@ from svg import darker, lighter, fmt
 def corners(cx, cy, w, d=None):
     """Footprint corners; d (depth along the other axis) defaults to a square footprint."""
     d = w if d is None else d
-    # axis u runs L->B->... we use two edge vectors: e1 = T->R (width), e2 = T->L (depth)
+    # edges T->R (and L->B) span the width, T->L (and R->B) the depth
     a, b = w / 2.0, w / 4.0
     c, e = d / 2.0, d / 4.0
-    top = (cx + (a - c) / 2, cy - (b + e) / 2)
+    top = (cx - (a - c) / 2, cy - (b + e) / 2)
     right = (top[0] + a, top[1] + b)
     left = (top[0] - c, top[1] + e)
     bottom = (left[0] + a, left[1] + b)

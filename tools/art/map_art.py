@@ -172,8 +172,8 @@ def area_fog():
 
 def house_main():
     # the farmhouse: cream walls, a red gable roof, a porch and a chimney
-    s = Svg(380, 360, 3.5)
-    cx, cy = 190, 230
+    s = Svg(380, 520, 3.5)
+    cx, cy = 190, 260
     s.shadow(cx, cy + 10, 180, 60)
     c = iso.corners(cx, cy, 300, 220)
     s.poly(iso.ground_diamond(c, 0.12), fill="#c9b38a", width=3, flat=True)
@@ -200,11 +200,11 @@ def house_main():
 
 def house_warehouse():
     # the barn that is our warehouse: red planks, white trim, a big sliding door and a silo
-    s = Svg(400, 380, 3.5)
-    cx, cy = 180, 250
+    s = Svg(400, 520, 3.5)
+    cx, cy = 180, 260
     s.shadow(cx + 20, cy + 10, 190, 60)
     # silo behind on the right
-    sx, sy = 330, 205
+    sx, sy = 330, cy - 45
     s.rect(sx - 32, sy - 170, 64, 170, fill="#c8ccd6", r=6)
     for y in range(int(sy - 150), int(sy), 26):
         s.line([(sx - 32, y), (sx + 32, y)], stroke="#9aa0ae", width=2.5)
@@ -454,10 +454,10 @@ def bg_3():
 
 def fence_edge():
     # a stretch of rail fence for the farm's border
-    s = Svg(210, 120, 3)
-    s.shadow(105, 86, 100, 14)
-    c = iso.corners(105, 60, 200)
+    s = Svg(210, 180, 3)
+    c = iso.corners(105, 100, 200)
     a, b = c["L"], c["T"]
+    s.line([a, b], stroke="#1e3a10", width=14, opacity=0.18)
     for t in (0.0, 0.33, 0.66, 1.0):
         p = iso.lerp(a, b, t)
         s.rect(p[0] - 5, p[1] - 46, 10, 50, fill=P.WOOD, r=3, width=3)
