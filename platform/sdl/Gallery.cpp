@@ -14,7 +14,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kPad = 8;
-constexpr int kLabelPx = 34;
+constexpr int kLabelPx = 44;  // up to three lines: a long id takes two
 constexpr int kHeaderPx = 28;
 constexpr Color kPage{70, 74, 70, 255};
 constexpr Color kCell{176, 186, 170, 255};
