@@ -1,0 +1,16 @@
+#pragma once
+// A circle of `radius` about `offset`; the radius grows with the larger of the object's scales.
+#include "platform/physics/Collider2D.h"
+
+namespace platform {
+
+class CircleCollider2D : public Collider2D {
+public:
+    const char* typeName() const override { return "CircleCollider2D"; }
+    void fields(FieldVisitor& v) override;
+    ColliderGeometry geometry(Vec2 scale) const override;
+
+    float radius = 0.5f;
+};
+
+}  // namespace platform
