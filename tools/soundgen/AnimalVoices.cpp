@@ -97,28 +97,28 @@ Clip goatBleat() {
 }
 
 Clip pigOink() {
-    // Two nasal grunts, the second a little lower and shorter.
+    // Two rough nasal grunts, the second a little lower and shorter.
     Clip clip;
-    const double scales[] = {1.0, 0.88};
-    const double lengths[] = {0.24, 0.2};
+    const double scales[] = {1.0, 0.9};
+    const double lengths[] = {0.26, 0.22};
     for (int i = 0; i < 2; ++i) {
         const double len = lengths[i];
         VoiceSpec v;
         v.seconds = len;
-        v.pitch = Contour{{0.0, 210.0}, {len * 0.35, 240.0}, {len, 150.0}}.scaled(scales[i]);
-        v.amplitude = {{0.0, 0.0}, {0.02, 1.0}, {len * 0.6, 0.8}, {len, 0.0}};
+        v.pitch = Contour{{0.0, 150.0}, {len * 0.3, 175.0}, {len, 110.0}}.scaled(scales[i]);
+        v.amplitude = {{0.0, 0.0}, {0.015, 1.0}, {len * 0.6, 0.8}, {len, 0.0}};
         v.formants = {
-            {250.0, 90.0, 0.8},  // the nose
-            {Contour{{0.0, 380.0}, {len * 0.4, 520.0}, {len, 320.0}}, 160.0, 1.0},
-            {Contour{{0.0, 900.0}, {len * 0.5, 1500.0}, {len, 1100.0}}, 220.0, 0.6},
-            {2500.0, 400.0, 0.2},
+            {260.0, 90.0, 0.7},  // the snout
+            {Contour{{0.0, 420.0}, {len * 0.4, 560.0}, {len, 350.0}}, 180.0, 1.0},
+            {Contour{{0.0, 950.0}, {len * 0.5, 1500.0}, {len, 1100.0}}, 240.0, 0.8},
+            {2600.0, 400.0, 0.3},
         };
-        v.tilt = 1.1;
-        v.jitter = 0.07;
-        v.roughness = 0.6;
-        v.breath = 0.35;
+        v.tilt = 0.9;
+        v.jitter = 0.08;
+        v.roughness = 0.75;
+        v.breath = 0.6;
         v.seed = 61 + static_cast<std::uint64_t>(i);
-        clip.mix(0.34 * i, renderVoice(v));
+        clip.mix(0.36 * i, renderVoice(v));
     }
     return clip;
 }

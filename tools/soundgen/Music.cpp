@@ -112,7 +112,7 @@ std::vector<Section> arrangement() {
 
 // Stem levels, balanced by measuring each stem's loudness: the lead on top, the rest beneath.
 constexpr float kPluckLead = 0.9f;
-constexpr float kFluteLead = 0.34f;
+constexpr float kFluteLead = 0.24f;
 constexpr float kLowFlute = 0.16f;
 constexpr float kPad = 0.045f;
 constexpr float kBass = 0.3f;

@@ -104,25 +104,27 @@ Clip harvestPickUp() {
 }
 
 Clip putDownThud() {
+    // A wooden "thock": the knock carries it, a short low body gives it weight.
     Clip clip;
-    ToneSpec body;
-    body.seconds = 0.3;
-    body.frequency = {{0.0, 150.0}, {0.06, 70.0}, {0.3, 55.0}};
-    body.amplitude = Contour::strike(0.002, 0.22, 0.3);
-    body.harmonics = {1.0f, 0.3f, 0.1f};
-    clip.mix(0.0, renderTone(body));
     StruckSpec knock;
-    knock.seconds = 0.12;
-    knock.frequency = 240.0;
-    knock.partials = {{1.0, 1.0, 0.09}, {2.31, 0.5, 0.05}, {3.9, 0.25, 0.03}};
-    clip.mix(0.0, renderStruck(knock), 0.45f);
-    NoiseSpec dust;
-    dust.seconds = 0.08;
-    dust.filter = Biquad::Kind::Lowpass;
-    dust.frequency = {{0.0, 1400.0}, {0.08, 400.0}};
-    dust.amplitude = Contour::strike(0.001, 0.06, 0.08);
-    dust.seed = 4;
-    clip.mix(0.0, renderNoise(dust), 0.35f);
+    knock.seconds = 0.3;
+    knock.frequency = 320.0;
+    knock.partials = {{1.0, 1.0, 0.16}, {1.58, 0.7, 0.1}, {2.4, 0.5, 0.07}, {3.9, 0.2, 0.04}};
+    knock.attack = 0.001;
+    clip.mix(0.0, renderStruck(knock));
+    ToneSpec body;
+    body.seconds = 0.2;
+    body.frequency = {{0.0, 170.0}, {0.05, 95.0}, {0.2, 80.0}};
+    body.amplitude = Contour::strike(0.002, 0.15, 0.2);
+    body.harmonics = {1.0f, 0.3f};
+    clip.mix(0.0, renderTone(body), 0.5f);
+    NoiseSpec contact;
+    contact.seconds = 0.015;
+    contact.frequency = 1800.0;
+    contact.q = 1.0;
+    contact.amplitude = Contour::strike(0.0005, 0.012, 0.015);
+    contact.seed = 4;
+    clip.mix(0.0, renderNoise(contact), 0.25f);
     return clip;
 }
 

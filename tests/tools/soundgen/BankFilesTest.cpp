@@ -82,7 +82,7 @@ TEST(BankFiles, NoEffectIsMuchLouderThanTheOthers) {
 
 TEST(BankFiles, TheBuildWroteWhatTheGeneratorMakesNow) {
     // Same bytes from a second, in-process run: the output is deterministic and current.
-    for (const std::string& file : builtBank().files()) {
+    for (const std::string& file : effectFiles()) {
         SCOPED_TRACE(file);
         const std::optional<Clip> clip = synthesise(file);
         ASSERT_TRUE(clip.has_value());

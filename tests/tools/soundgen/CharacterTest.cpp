@@ -1,4 +1,5 @@
-// Listening by measurement: each sound has the character its name promises.
+// Listening by measurement: each sound has the character its name promises, so a recipe filed
+// under the wrong index, or a voice that drifted, shows up here.
 #include <gtest/gtest.h>
 
 #include "tests/tools/soundgen/BuiltBank.h"
@@ -7,18 +8,61 @@
 namespace soundgen::testing {
 namespace {
 
-[[maybe_unused]] ClipStats statsOf(int effectIndex) {
-    const std::string& file = builtBank().effects.at(static_cast<std::size_t>(effectIndex)).file;
+enum Effect {
+    kChicken = 5,
+    kCow = 7,
+    kSheep = 8,
+    kChirp = 10,
+    kTrill = 11,
+    kCuckoo = 12,
+    kDove = 13,
+    kWarble = 14,
+    kWhistle = 15,
+    kChickadee = 16,
+    kChatter = 17,
+    kBlast = 20,
+    kRooster = 23,
+    kGoat = 24,
+    kBrownCow = 25,
+};
+
+ClipStats statsOf(int effect) {
+    const std::string& file = builtBank().effects.at(static_cast<std::size_t>(effect)).file;
     return analyse(clipOf(builtWav(file)));
 }
 
-TEST(Character, PrintsTheBank) {
-    for (const BankEntry& e : builtBank().effects) {
-        const ClipStats s = analyse(clipOf(builtWav(e.file)));
-        std::printf("%2d %-20s %5.2fs loud %6.1f centroid %5.0f high %4.1f%% pitch %5.0f\n", e.index,
-                    e.file.c_str(), s.seconds, decibels(s.loudestRms), s.centroidHz, 100 * s.highShare,
-                    s.pitchHz);
+TEST(Character, EveryEffectReachesAPhoneSpeaker) {
+    // Phone speakers play little below 300 Hz: a sound that lives down there is not heard.
+    for (const BankEntry& e : builtBank().effects) EXPECT_GT(statsOf(e.index).centroidHz, 250.0) << e.file;
+}
+
+TEST(Character, BiggerAnimalsHaveLowerVoices) {
+    const int lowToHigh[] = {kBrownCow, kCow, kSheep, kGoat, kChicken};
+    for (std::size_t i = 0; i + 1 < std::size(lowToHigh); ++i) {
+        const double lower = statsOf(lowToHigh[i]).pitchHz;
+        const double higher = statsOf(lowToHigh[i + 1]).pitchHz;
+        EXPECT_GT(lower, 0.0) << lowToHigh[i];
+        EXPECT_LT(lower, higher) << lowToHigh[i] << " against " << lowToHigh[i + 1];
     }
+    EXPECT_LT(statsOf(kBrownCow).centroidHz, statsOf(kCow).centroidHz) << "the brown cow moos deeper";
+    EXPECT_GT(statsOf(kRooster).pitchHz, statsOf(kSheep).pitchHz);
+}
+
+TEST(Character, SongbirdsAreHighAndTheCuckooAndDoveHoot) {
+    for (int bird : {kChirp, kTrill, kWarble, kWhistle, kChickadee, kChatter})
+        EXPECT_GT(statsOf(bird).centroidHz, 2000.0) << bird;
+    for (int hooter : {kCuckoo, kDove}) {
+        const ClipStats s = statsOf(hooter);
+        EXPECT_LT(s.centroidHz, 1000.0) << hooter;
+        EXPECT_GT(s.pitchHz, 350.0) << hooter;
+        EXPECT_LT(s.pitchHz, 800.0) << hooter;
+    }
+}
+
+TEST(Character, TheBlastIsSoft) {
+    const ClipStats s = statsOf(kBlast);
+    EXPECT_LT(s.centroidHz, 1000.0);
+    EXPECT_LT(s.highShare, 0.01);
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 
 #include "tests/tools/soundgen/BuiltBank.h"
 #include "tools/soundgen/Analysis.h"
+#include "tools/soundgen/Recipes.h"
+#include "tools/soundgen/WavFile.h"
 
 namespace soundgen::testing {
 namespace {
