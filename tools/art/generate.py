@@ -11,15 +11,18 @@ ROOT = os.path.normpath(os.path.join(HERE, "..", "..", "assets", "art"))
 
 import animals  # noqa: E402
 import buildings  # noqa: E402
+import characters  # noqa: E402
 import crops  # noqa: E402
 import decor  # noqa: E402
+import effects  # noqa: E402
 import items  # noqa: E402
 import map_art  # noqa: E402
 import tools_art  # noqa: E402
 import ui  # noqa: E402
 
 MODULES = {"ui": ui, "tools": tools_art, "items": items, "crops": crops, "map": map_art, "buildings": buildings,
-           "animals": animals, "decor": decor}
+           "animals": animals, "decor": decor,
+           "characters": characters, "effects": effects}
 
 
 def main(argv):
