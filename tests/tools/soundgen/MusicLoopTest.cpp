@@ -33,6 +33,13 @@ TEST_F(MusicLoop, LastsAtLeastAMinute) {
     EXPECT_GE(seconds(), 60.0);
 }
 
+TEST_F(MusicLoop, IsTheSameOnEveryRun) {
+    const std::string& file = builtBank().music.front().file;
+    const std::optional<Clip> again = synthesise(file);
+    ASSERT_TRUE(again.has_value());
+    EXPECT_TRUE(encodeWav(*again) == readFile(builtSoundPath(file)));
+}
+
 TEST_F(MusicLoop, SitsAtAModestLevelWithoutHarshHighs) {
     const ClipStats s = analyse(clipOf(*wav_));
     EXPECT_EQ(s.clipped, 0u);
