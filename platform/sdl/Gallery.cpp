@@ -94,7 +94,11 @@ DrawList pageList(const GalleryDef& def, SpriteInfo& info, const std::vector<std
 
 }  // namespace
 
-GalleryResult writeGallery(const GalleryDef& def, const std::string& outPath) {
+GalleryResult writeGallery(const GalleryDef& asked, const std::string& outPath) {
+    GalleryDef def = asked;
+    def.cellPx = std::max(16, def.cellPx);
+    def.columns = std::max(1, def.columns);
+    def.rowsPerPage = std::max(1, def.rowsPerPage);
     GalleryResult result;
     std::error_code ec;
     if (!fs::is_directory(def.artDir, ec)) {
@@ -110,7 +114,7 @@ GalleryResult writeGallery(const GalleryDef& def, const std::string& outPath) {
     rendererDef.artDir = def.artDir;
     rendererDef.fontDir = def.fontDir;
     PngWriter writer(rendererDef);
-    const std::size_t perPage = static_cast<std::size_t>(std::max(1, def.columns) * std::max(1, def.rowsPerPage));
+    const auto perPage = static_cast<std::size_t>(def.columns * def.rowsPerPage);
     const std::size_t pages = std::max<std::size_t>(1, (ids.size() + perPage - 1) / perPage);
     for (std::size_t page = 0; page < pages; ++page) {
         const std::size_t first = page * perPage, count = std::min(perPage, ids.size() - first);

@@ -9,9 +9,9 @@ namespace platform {
 struct GalleryDef {
     std::string artDir;
     std::string fontDir;
-    int cellPx = 128;     // the square each picture is fitted into
-    int columns = 8;
-    int rowsPerPage = 6;  // more pictures go to further pages
+    int cellPx = 128;     // the square each picture is fitted into (at least 16)
+    int columns = 8;      // at least 1
+    int rowsPerPage = 6;  // at least 1; more pictures go to further pages
 };
 
 struct GalleryResult {

@@ -90,7 +90,7 @@ TEST(SampleFrame, SavesAFrameAsPng) {
     DrawText title;
     title.text = "Không đủ vàng";
     title.bold = true;
-    title.sizePx = 30;
+    title.sizePx = 24;
     title.color = {255, 255, 255, 255};
     title.outline = {90, 50, 20, 255};
     title.box = {170, 40, 230, 64};
