@@ -105,7 +105,7 @@ TEST_F(RecordingAudioDeviceTest, MusicPlaysTheLastLoadedSlotStarted) {
 
 struct WavCase {
     const char* name;
-    test::WavSpec spec;
+    test::WavFormat format;
     long long micros;
 };
 
@@ -117,7 +117,7 @@ class WavLengthTest : public ::testing::TestWithParam<WavCase> {};
 TEST_P(WavLengthTest, ComesFromTheHeader) {
     const auto path = std::filesystem::path(FARM_BINARY_DIR) / "test-audio" / (std::string(GetParam().name) + ".wav");
     std::filesystem::create_directories(path.parent_path());
-    test::writeWav(path.string(), GetParam().spec);
+    test::writeWav(path.string(), GetParam().format);
     EXPECT_EQ(wavLengthMicros(path.string()), GetParam().micros);
 }
 
