@@ -27,7 +27,7 @@ def grass():
         for ox in (-w, 0, w):
             for oy in (-h, 0, h):
                 s.ellipse(x + ox, y + oy, rx, ry, fill=P.GRASS_LIGHT, stroke="none", flat=True,
-                          opacity=0.35)
+                          opacity=0.22)
     for _ in range(60):
         x, y = rnd.uniform(0, w), rnd.uniform(0, h)
         for ox in (-w, 0, w):

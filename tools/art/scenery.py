@@ -103,7 +103,7 @@ def hills(s, w, top, bottom, color, seed, bumps=4, amp=40):
         d += " Q%s %s %s %s" % (fmt(x1), fmt(top - amp * rnd.uniform(0.6, 1.2)), fmt(x2),
                                 fmt(top + rnd.uniform(0, amp * 0.5)))
     d += " L%s %s Z" % (fmt(w), fmt(bottom))
-    s.path(d, fill=color, width=3)
+    s.path(d, fill=s.shaded(color, vertical=True), stroke=darker(color), width=3)
 
 
 def field(s, cx, cy, w, h, rows=6, crop=P.LEAF):
