@@ -50,14 +50,17 @@ void checkIdLayout(const ContentDatabase& db, ContentMessages& out) {
         }
     }
     if (out.count() != before) return;
+    // Each rule below assumes the ones before it; the first broken one is the one to fix.
     if (c.idStarTA != 19 || c.idEndTA != 25) {
         out.add(files::kConfig, "",
                 field(c.idStarTA != 19 ? "idStarTA" : "idEndTA") + "must be " +
                     (c.idStarTA != 19 ? "19" : "25") + ": the seven pens' feed bags are items 19 to 25");
+        return;
     }
     if (c.idCua != kFirstShopItem) {
         out.add(files::kConfig, "",
                 field("idCua") + "must be 78: the tools start the shop's item tab, which begins at item 78");
+        return;
     }
     const std::set<int> tools = {c.idCua, c.idThuocno, c.idKeo, c.idXeng};
     if (tools.size() != 4 || *tools.rbegin() != c.idCua + 3) {
@@ -65,11 +68,13 @@ void checkIdLayout(const ContentDatabase& db, ContentMessages& out) {
                 field("idThuocno") +
                     "and \"idKeo\" and \"idXeng\" must be the three ids after \"idCua\", "
                     "one tool each");
+        return;
     }
     if (c.idSpeedTime != c.idCua + 4 || c.idSpeedTime != count - 1) {
         out.add(files::kConfig, "",
                 field("idSpeedTime") + "must be the last item (" + std::to_string(count - 1) +
                     ") and follow the four tools: the block from \"idCua\" ends with it");
+        return;
     }
     if (c.idBinhtuoinuoc >= c.idCua || c.idBinhtuoinuoc <= kLastCrop || db.isFeedBag(c.idBinhtuoinuoc)) {
         out.add(files::kConfig, "",
@@ -135,6 +140,7 @@ void checkSeedBars(const ContentDatabase& db, ContentMessages& out) {
                 out.add(files::kSeedBars, label + " " + indexLabel("button", i),
                         field("idhatgiong") + "must be " + std::to_string(expected) + ": bar \"" + range.tag +
                             "\" holds items " + span + " in id order");
+                break;  // the buttons after a misplaced one are misplaced with it
             }
         }
     }

@@ -57,7 +57,8 @@ void validate(const ContentDatabase& db, ContentMessages& out) {
         {checkIdLayout},
         {checkItems, checkSeedBars, checkAchievements, checkFirstOrders, checkPlots, checkHouses,
          checkLockedAreas, checkBalloon, checkFactories, checkPens, checkPetsAndWell, checkShop},
-        {checkLevels, checkOrderReachability, checkTutorialPath},
+        {checkLevels, checkTutorialPath},
+        {checkOrderReachability},
         {checkSavedKeys},
     };
     for (const std::vector<Rule>& stage : stages) {

@@ -71,6 +71,7 @@ void checkRecipe(const ContentDatabase& db, const FactoryRecord& f, size_t i,
     if (auto [it, fresh] = makers.emplace(r.idsp, label); !fresh) {
         out.add(files::kFactories, label,
                 field("idsp") + "makes " + itemName(db, r.idsp) + ", which " + it->second + " already makes");
+        return;
     }
     bool anyLine = false;
     for (size_t j = 0; j < r.itemNedd.size(); ++j) {
@@ -112,6 +113,10 @@ void checkRecipe(const ContentDatabase& db, const FactoryRecord& f, size_t i,
 
 }  // namespace
 
+bool isFactoryTag(const std::string& tag) {
+    return std::find(std::begin(kFactoryTags), std::end(kFactoryTags), tag) != std::end(kFactoryTags);
+}
+
 int starterFeedOf(const std::string& penName) {
     const std::string prefix = penName.substr(0, 10);
     for (const auto& [name, id] : kStarterFeed) {
@@ -127,7 +132,7 @@ void checkFactories(const ContentDatabase& db, ContentMessages& out) {
     for (size_t i = 0; i < db.factories.factories.size(); ++i) {
         const FactoryRecord& f = db.factories.factories[i];
         const std::string label = keyedLabel("factory", i, f.key);
-        if (std::find(std::begin(kFactoryTags), std::end(kFactoryTags), f.tag) == std::end(kFactoryTags)) {
+        if (!isFactoryTag(f.tag)) {
             out.add(files::kFactories, label,
                     field("tag") + "\"" + f.tag + "\" is none of the nine factory tags");
         } else if (!tags.insert(f.tag).second) {
@@ -197,15 +202,22 @@ void checkPens(const ContentDatabase& db, ContentMessages& out) {
 }
 
 void checkPetsAndWell(const ContentDatabase& db, ContentMessages& out) {
-    std::set<int> ids;
     for (size_t i = 0; i < db.pets.size(); ++i) {
         const PetRecord& p = db.pets[i];
         const std::string label = keyedLabel("pet", i, p.key);
-        if (p.idconvat > 5) {
+        int place = -1;
+        for (size_t s = 0; s < db.shop.objPes.size(); ++s) {
+            if (db.shop.objPes[s].obj == p.key) place = static_cast<int>(s);
+        }
+        if (place < 0) {
+            out.add(files::kPets, label, "is not sold: add it to \"objPes\" in shop.json");
+        } else if (p.idconvat != place) {
+            out.add(files::kPets, label,
+                    field("idconvat") + "must be " + str(place) +
+                        ": pets are numbered by their place in the shop's list \"objPes\"");
+        } else if (p.idconvat > 5) {
             out.add(files::kPets, label,
                     field("idconvat") + "must lie from 0 to 5: other pets give no reward");
-        } else if (!ids.insert(p.idconvat).second) {
-            out.add(files::kPets, label, field("idconvat") + "is already used by another pet");
         }
     }
     if (db.well.tag != "gieng") out.add(files::kWell, "well", field("tag") + "must be \"gieng\"");
@@ -217,6 +229,7 @@ void checkPetsAndWell(const ContentDatabase& db, ContentMessages& out) {
 
 void checkShop(const ContentDatabase& db, ContentMessages& out) {
     std::set<std::string> listed;
+    bool unknownEntry = false;
     for (size_t i = 0; i < db.shop.objNha.size(); ++i) {
         const ObjShop& e = db.shop.objNha[i];
         const std::string label = keyedLabel("objNha entry", i, e.obj);
@@ -224,13 +237,16 @@ void checkShop(const ContentDatabase& db, ContentMessages& out) {
         std::string tag = f ? f->tag : db.pen(e.obj) ? "chuong" : e.obj == db.well.key ? "gieng" : "";
         if (tag.empty()) {
             out.add(files::kShop, label, field("obj") + "names no factory, pen or well");
-        } else if (tag != e.tag) {
+            unknownEntry = true;
+        } else if (tag != e.tag && (!f || isFactoryTag(f->tag))) {
             out.add(files::kShop, label, field("tag") + "must be \"" + tag + "\"");
         }
         if (!listed.insert(e.obj).second) out.add(files::kShop, label, field("obj") + "is listed twice");
     }
     auto requireListed = [&](const std::string& key, const char* file, const std::string& label) {
-        if (!listed.count(key)) out.add(file, label, "is not sold: add it to \"objNha\" in shop.json");
+        // A misspelt entry has been reported already; the building it meant is not missing as well.
+        if (!unknownEntry && !listed.count(key))
+            out.add(file, label, "is not sold: add it to \"objNha\" in shop.json");
     };
     for (size_t i = 0; i < db.factories.factories.size(); ++i) {
         requireListed(db.factories.factories[i].key, files::kFactories,
@@ -241,15 +257,10 @@ void checkShop(const ContentDatabase& db, ContentMessages& out) {
     requireListed(db.well.key, files::kWell, "well");
 
     for (size_t i = 0; i < db.shop.objPes.size(); ++i) {
-        const PetRecord* p = db.pet(db.shop.objPes[i].obj);
-        if (!p || p->idconvat != static_cast<int>(i)) {
+        if (!db.pet(db.shop.objPes[i].obj)) {
             out.add(files::kShop, keyedLabel("objPes entry", i, db.shop.objPes[i].obj),
-                    field("obj") + "must name the pet whose \"idconvat\" is " + str(static_cast<int>(i)) +
-                        ": the shop position is the pet id");
+                    field("obj") + "names no pet");
         }
-    }
-    if (db.shop.objPes.size() != db.pets.size()) {
-        out.add(files::kShop, "", field("objPes") + "must list every pet once");
     }
     const std::pair<const char*, const std::vector<ObjShop>*> goldOnly[] = {
         {"objTrangtri", &db.shop.objTrangtri}, {"objWall", &db.shop.objWall}, {"objRoad", &db.shop.objRoad}};
