@@ -5,6 +5,7 @@ import math
 import random
 
 import iso
+from items import leaf
 import palette as P
 import scenery
 import ui
@@ -271,19 +272,29 @@ def house_pets():
 
 
 def rubbish_tree():
-    s = Svg(150, 190, 3.5)
-    x, base = 75, 172
-    s.shadow(x, base, 50, 13)
-    s.path("M52 172 Q60 150 62 110 L88 110 Q90 150 100 172 Z", fill="#7a5a40")
-    for a, l in ((-60, 56), (-125, 50), (-95, 62), (-30, 36)):
-        r = math.radians(a)
-        x1, y1 = x + l * math.cos(r), 112 + l * math.sin(r)
-        s.line([(x, 114), (x1, y1)], stroke="#5a4030", width=10)
-        s.line([(x, 114), (x1, y1)], stroke="#8a6a50", width=6)
-    s.ellipse(75, 110, 14, 6, fill="#a8805a", width=2.5)
-    for rx in (48, 104):
-        s.path("M%s 172 Q%s 160 %s 150" % (fmt(rx), fmt(rx + (75 - rx) * 0.3), fmt(rx + (75 - rx) * 0.5)),
-               fill=None, stroke="#5a4030", width=6)
+    # a dead tree to be sawn down: a bent trunk and bare, forked branches
+    s = Svg(170, 230, 3.5)
+    x, base = 85, 212
+    s.shadow(x, base, 52, 13)
+    bark, edge = "#8a6a50", "#5a4030"
+
+    def branch(p, q, w):
+        s.line([p, q], stroke=edge, width=w + 4)
+        s.line([p, q], stroke=bark, width=w)
+
+    s.path("M62 212 Q70 180 72 150 Q74 120 90 96 L104 100 Q92 124 94 152 Q96 184 108 212 Z",
+           fill=bark, stroke=edge, width=3.5)
+    for p, q, w in (((92, 104), (50, 60), 9), ((98, 100), (132, 48), 9), ((95, 100), (98, 30), 8),
+                    ((62, 72), (36, 64), 5), ((58, 66), (58, 36), 5), ((124, 58), (150, 54), 5),
+                    ((118, 66), (140, 86), 5), ((97, 50), (84, 22), 4)):
+        branch(p, q, w)
+    for px, py in ((50, 60), (132, 48), (98, 30)):
+        leaf(s, px, py, 14, 70, "#c09a50")
+    for rx in (54, 116):
+        s.path("M%s 212 Q%s 200 %s 190" % (fmt(rx), fmt(rx + (85 - rx) * 0.3),
+                                          fmt(rx + (85 - rx) * 0.55)),
+               fill=None, stroke=edge, width=7)
+    s.path("M78 150 Q82 140 80 128", fill=None, stroke=edge, width=2.5)
     return s
 
 
