@@ -6,6 +6,8 @@
 #include <numbers>
 #include <vector>
 
+#include "tools/soundgen/Biquad.h"
+
 namespace soundgen {
 namespace {
 constexpr std::size_t kFrame = 2048;
@@ -121,6 +123,14 @@ double loudestWindowRms(std::span<const float> samples, int sampleRate, double w
     return rms(samples.subspan(loudestWindowStart(samples, size), size));
 }
 
+double loudness(std::span<const float> samples, int sampleRate) {
+    Biquad rumbleCut(Biquad::Kind::Highpass, 38.0, 0.5, sampleRate);
+    Biquad presence(Biquad::Kind::HighShelf, 1500.0, 0.7071, sampleRate, 4.0);
+    std::vector<float> weighted(samples.begin(), samples.end());
+    for (float& s : weighted) s = presence.process(rumbleCut.process(s));
+    return loudestWindowRms(weighted, sampleRate, 0.1);
+}
+
 double decibels(double level) {
     return 20.0 * std::log10(std::max(level, 1e-9));
 }
@@ -137,7 +147,7 @@ ClipStats analyse(const Clip& clip) {
     }
     stats.dcOffset = s.empty() ? 0.0 : sum / static_cast<double>(s.size());
     stats.rms = rms(s);
-    stats.loudestRms = loudestWindowRms(s, clip.sampleRate);
+    stats.loudness = loudness(s, clip.sampleRate);
     const Spectrum spectrum = spectrumOf(s, clip.sampleRate);
     stats.centroidHz = spectrum.centroidHz;
     stats.highShare = spectrum.highShare;

@@ -11,7 +11,7 @@ struct ClipStats {
     double seconds = 0.0;
     double peak = 0.0;        // largest |sample|, full scale 1
     double rms = 0.0;         // over the whole clip
-    double loudestRms = 0.0;  // over its loudest 50 ms
+    double loudness = 0.0;    // as the ear hears it: see loudness()
     double dcOffset = 0.0;    // mean sample
     double centroidHz = 0.0;  // brightness: the energy-weighted mean frequency
     double highShare = 0.0;   // share of the energy above kHighBand
@@ -24,7 +24,10 @@ inline constexpr double kHighBand = 6000.0;  // Hz; what lies above it reads as 
 ClipStats analyse(const Clip& clip);
 
 double rms(std::span<const float> samples);
-double loudestWindowRms(std::span<const float> samples, int sampleRate, double windowSeconds = 0.05);
+double loudestWindowRms(std::span<const float> samples, int sampleRate, double windowSeconds);
+// Loudness as heard: the RMS of the loudest 100 ms after the usual loudness weighting (a cut below
+// about 40 Hz and a 4 dB lift above about 1.5 kHz, where the ear is most sensitive).
+double loudness(std::span<const float> samples, int sampleRate);
 double decibels(double level);
 
 }  // namespace soundgen

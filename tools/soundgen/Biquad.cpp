@@ -6,12 +6,14 @@
 
 namespace soundgen {
 
-void Biquad::tune(Kind kind, double frequency, double q, int sampleRate) {
+void Biquad::tune(Kind kind, double frequency, double q, int sampleRate, double shelfDb) {
     const double f = std::clamp(frequency, 10.0, 0.45 * sampleRate);
     const double w = 2.0 * std::numbers::pi * f / sampleRate;
     const double alpha = std::sin(w) / (2.0 * std::max(q, 0.05));
     const double c = std::cos(w);
-    const double a0 = 1.0 + alpha;
+    double a0 = 1.0 + alpha;
+    double a1 = -2.0 * c;
+    double a2 = 1.0 - alpha;
     double b0 = 0.0, b1 = 0.0, b2 = 0.0;
     switch (kind) {
         case Kind::Lowpass:
@@ -29,12 +31,23 @@ void Biquad::tune(Kind kind, double frequency, double q, int sampleRate) {
             b1 = 0.0;
             b2 = -alpha;
             break;
+        case Kind::HighShelf: {
+            const double a = std::pow(10.0, shelfDb / 40.0);
+            const double root = 2.0 * std::sqrt(a) * alpha;
+            b0 = a * ((a + 1.0) + (a - 1.0) * c + root);
+            b1 = -2.0 * a * ((a - 1.0) + (a + 1.0) * c);
+            b2 = a * ((a + 1.0) + (a - 1.0) * c - root);
+            a0 = (a + 1.0) - (a - 1.0) * c + root;
+            a1 = 2.0 * ((a - 1.0) - (a + 1.0) * c);
+            a2 = (a + 1.0) - (a - 1.0) * c - root;
+            break;
+        }
     }
     b0_ = b0 / a0;
     b1_ = b1 / a0;
     b2_ = b2 / a0;
-    a1_ = -2.0 * c / a0;
-    a2_ = (1.0 - alpha) / a0;
+    a1_ = a1 / a0;
+    a2_ = a2 / a0;
 }
 
 float Biquad::process(float x) {

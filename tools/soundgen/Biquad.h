@@ -1,16 +1,19 @@
 #pragma once
-// Second-order filter (the usual audio-cookbook low, high and band pass), cheap to retune per block.
+// Second-order filter (the usual audio-cookbook low, high, band pass and high shelf), cheap to retune
+// per block.
 namespace soundgen {
 
 class Biquad {
   public:
-    enum class Kind { Lowpass, Highpass, Bandpass };
+    enum class Kind { Lowpass, Highpass, Bandpass, HighShelf };
 
     Biquad() = default;
-    Biquad(Kind kind, double frequency, double q, int sampleRate) { tune(kind, frequency, q, sampleRate); }
+    Biquad(Kind kind, double frequency, double q, int sampleRate, double shelfDb = 0.0) {
+        tune(kind, frequency, q, sampleRate, shelfDb);
+    }
 
-    // Keeps the filter's memory, so sweeps stay smooth.
-    void tune(Kind kind, double frequency, double q, int sampleRate);
+    // Keeps the filter's memory, so sweeps stay smooth. `shelfDb` is the high shelf's boost.
+    void tune(Kind kind, double frequency, double q, int sampleRate, double shelfDb = 0.0);
     float process(float x);
 
   private:

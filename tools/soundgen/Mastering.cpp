@@ -61,7 +61,7 @@ void level(std::span<float> samples, double measuredLoudness, double loudness, d
 void finishEffect(Clip& clip) {
     removeDc(clip.samples, clip.sampleRate);
     fadeEnds(clip.samples, clip.sampleRate, kEffectFadeIn, kEffectFadeOut);
-    level(clip.samples, loudestWindowRms(clip.samples, clip.sampleRate), kEffectLoudness, kEffectCeiling);
+    level(clip.samples, loudness(clip.samples, clip.sampleRate), kEffectLoudness, kEffectCeiling);
 }
 
 void finishLoop(Clip& clip) {

@@ -7,8 +7,8 @@
 
 namespace soundgen {
 
-// Effects: loudest 50 ms at this level, peaks never above the ceiling.
-inline constexpr double kEffectLoudness = 0.178;  // -15 dBFS
+// Effects: all at this loudness as heard (see loudness()), peaks never above the ceiling.
+inline constexpr double kEffectLoudness = 0.158;  // -16 dBFS
 inline constexpr double kEffectCeiling = 0.891;   // -1 dBFS
 // Music sits under the effects: a modest average and plenty of headroom.
 inline constexpr double kMusicLoudness = 0.089;  // -21 dBFS

@@ -150,13 +150,13 @@ Clip buttonClick() {
     StruckSpec tick;
     tick.seconds = 0.12;
     tick.frequency = 1500.0;
-    tick.partials = {{1.0, 1.0, 0.035}, {2.7, 0.25, 0.015}};
+    tick.partials = {{1.0, 1.0, 0.05}, {2.7, 0.25, 0.02}};
     tick.attack = 0.0008;
     clip.mix(0.0, renderStruck(tick));
     StruckSpec tock;
     tock.seconds = 0.12;
     tock.frequency = 620.0;
-    tock.partials = marimba(0.06);
+    tock.partials = marimba(0.08);
     clip.mix(0.0, renderStruck(tock), 0.6f);
     return clip;
 }

@@ -29,10 +29,10 @@ int usage(const std::string& problem) {
 void printStats(const std::string& file, const soundgen::Clip& clip) {
     const soundgen::ClipStats s = soundgen::analyse(clip);
     std::printf(
-        "%-20s %6.2f s  peak %6.1f dB  rms %6.1f dB  loudest %6.1f dB  dc %+.4f  centroid %5.0f Hz"
+        "%-20s %6.2f s  peak %6.1f dB  rms %6.1f dB  loudness %6.1f dB  dc %+.4f  centroid %5.0f Hz"
         "  high %4.1f%%  pitch %5.0f Hz\n",
         file.c_str(), s.seconds, soundgen::decibels(s.peak), soundgen::decibels(s.rms),
-        soundgen::decibels(s.loudestRms), s.dcOffset, s.centroidHz, 100.0 * s.highShare, s.pitchHz);
+        soundgen::decibels(s.loudness), s.dcOffset, s.centroidHz, 100.0 * s.highShare, s.pitchHz);
 }
 }  // namespace
 

@@ -25,7 +25,7 @@ TEST(Analysis, MeasuresASineTone) {
     EXPECT_NEAR(s.seconds, 0.5, 1e-9);
     EXPECT_NEAR(s.peak, 0.5, 1e-3);
     EXPECT_NEAR(s.rms, 0.5 / std::sqrt(2.0), 1e-3);
-    EXPECT_NEAR(s.loudestRms, s.rms, 1e-3);
+    EXPECT_NEAR(s.loudness, s.rms, 0.1 * s.rms);
     EXPECT_NEAR(s.dcOffset, 0.0, 1e-4);
     EXPECT_NEAR(s.centroidHz, 440.0, 25.0);
     EXPECT_NEAR(s.pitchHz, 440.0, 5.0);
@@ -46,12 +46,19 @@ TEST(Analysis, FindsNoPitchInNoiseAndCountsClipping) {
     EXPECT_EQ(s.clipped, 2u);
 }
 
+TEST(Analysis, HearsHighTonesAsLouderThanLowOnesOfTheSameLevel) {
+    const Clip low = sine(100.0, 0.3, 0.5f);
+    const Clip high = sine(3000.0, 0.3, 0.5f);
+    EXPECT_NEAR(decibels(loudness(high.samples, kSampleRate)) - decibels(loudness(low.samples, kSampleRate)),
+                4.0, 1.0);
+}
+
 TEST(Analysis, LoudestWindowFindsABriefBurstInSilence) {
     Clip clip;
     clip.samples.assign(44100, 0.0f);
     const Clip burst = sine(1000.0, 0.05, 0.8f);
     clip.mix(0.5, burst.samples);
-    EXPECT_NEAR(loudestWindowRms(clip.samples, clip.sampleRate), 0.8 / std::sqrt(2.0), 0.02);
+    EXPECT_NEAR(loudestWindowRms(clip.samples, clip.sampleRate, 0.05), 0.8 / std::sqrt(2.0), 0.02);
     EXPECT_LT(rms(clip.samples), 0.2);
 }
 

@@ -44,7 +44,7 @@ TEST(BankFiles, EffectsAreShortAudibleUnclippedAndCentred) {
         const ClipStats s = analyse(clipOf(wav));
         EXPECT_GE(s.seconds, 0.1);
         EXPECT_LE(s.seconds, 1.5);
-        EXPECT_GT(decibels(s.loudestRms), -30.0) << "too quiet to hear";
+        EXPECT_GT(decibels(s.loudness), -30.0) << "too quiet to hear";
         EXPECT_EQ(s.clipped, 0u);
         EXPECT_LT(s.peak, 0.95);
         EXPECT_LT(std::abs(s.dcOffset), 0.002);
@@ -71,7 +71,7 @@ TEST(BankFiles, EffectsFadeInAndOutSoTheyDoNotClick) {
 TEST(BankFiles, NoEffectIsMuchLouderThanTheOthers) {
     std::vector<double> loudness;
     for (const std::string& file : effectFiles())
-        loudness.push_back(decibels(analyse(clipOf(builtWav(file))).loudestRms));
+        loudness.push_back(decibels(analyse(clipOf(builtWav(file))).loudness));
     ASSERT_FALSE(loudness.empty());
     std::vector<double> sorted = loudness;
     std::sort(sorted.begin(), sorted.end());

@@ -49,7 +49,7 @@ TEST(Mixing, FinishingAnEffectLevelsItFadesItAndRemovesDc) {
         clip.samples.push_back(0.3f + 3.0f * static_cast<float>(std::sin(i * 0.05)));  // loud, off centre
     finishEffect(clip);
     EXPECT_LE(peakOf(clip.samples), kEffectCeiling + 1e-6);
-    EXPECT_NEAR(loudestWindowRms(clip.samples, clip.sampleRate), kEffectLoudness, 0.01);
+    EXPECT_NEAR(loudness(clip.samples, clip.sampleRate), kEffectLoudness, 0.01);
     EXPECT_EQ(clip.samples.front(), 0.0f);
     EXPECT_EQ(clip.samples.back(), 0.0f);
     const ClipStats s = analyse(clip);
