@@ -2,6 +2,7 @@
 // on repeat: sweeps, a trill, a cuckoo, a dove, a warbler, a whistler, a chickadee and a sparrow.
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <utility>
 
 #include "tools/soundgen/Effects.h"
@@ -46,7 +47,7 @@ Clip birdTrill() {
     Clip clip;
     constexpr int kNotes = 14;
     for (int i = 0; i < kNotes; ++i) {
-        const double level = 0.5 + 0.5 * std::sin(3.14159 * (i + 0.5) / kNotes);
+        const double level = 0.5 + 0.5 * std::sin(std::numbers::pi * (i + 0.5) / kNotes);
         clip.mix(0.045 * i, renderTone(whistle(0.035, {{0.0, 4400.0}, {0.035, 3800.0}})),
                  static_cast<float>(level));
     }

@@ -2,6 +2,7 @@
 // Impacts carry a wooden or stony knock in the middle range as well as their low body, or they
 // would vanish on a phone speaker, which plays little below 300 Hz.
 #include <cmath>
+#include <numbers>
 
 #include "tools/soundgen/Biquad.h"
 #include "tools/soundgen/Effects.h"
@@ -23,7 +24,7 @@ void addLeaves(Clip& clip, double from, double seconds, int grains, float gain, 
         grain.amplitude = {{0.0, 0.0}, {0.006, 1.0}, {grain.seconds, 0.0}};
         grain.seed = rng.next();
         const double at = from + rng.uniform() * (seconds - grain.seconds);
-        const double swell = std::sin(3.14159 * (at - from) / seconds);
+        const double swell = std::sin(std::numbers::pi * (at - from) / seconds);
         clip.mix(at, renderNoise(grain),
                  static_cast<float>(gain * (0.4 + 0.6 * swell) * rng.between(0.5, 1.0)));
     }

@@ -13,7 +13,7 @@ class Contour {
         double value;
     };
 
-    Contour(double constant = 0.0) : points_{{0.0, constant}} {}  // NOLINT: a number is a flat contour
+    Contour(double constant = 0.0) : points_{{0.0, constant}} {}  // implicit: a number is a flat line
     Contour(std::initializer_list<Point> points);
     explicit Contour(std::vector<Point> points);
 

@@ -69,7 +69,7 @@ std::vector<float> renderVoice(const VoiceSpec& spec, int sampleRate) {
         const double t0 = static_cast<double>(blockStart) / sampleRate;
         const double t1 = static_cast<double>(blockStart + kBlock) / sampleRate;
         weightsAt(t0, spec.pitch.at(t0), weightFrom);
-        weightsAt(t1, spec.pitch.at(t0), weightTo);
+        weightsAt(t1, spec.pitch.at(t0), weightTo);  // same pitch: both ends weigh the same harmonics
         for (std::size_t b = 0; b < spec.formants.size(); ++b)
             breathFilters[b].tune(Biquad::Kind::Bandpass, spec.formants[b].frequency.at(t0),
                                   spec.formants[b].frequency.at(t0) / spec.formants[b].bandwidth.at(t0),

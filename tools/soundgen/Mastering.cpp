@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <span>
 
 #include "tools/soundgen/Analysis.h"
 
@@ -24,7 +25,6 @@ class DcBlocker {
     double pole_;
     double prevIn_ = 0.0, prevOut_ = 0.0;
 };
-}  // namespace
 
 void removeDc(std::span<float> samples, int sampleRate) {
     DcBlocker blocker(sampleRate);
@@ -50,6 +50,7 @@ void fadeEnds(std::span<float> samples, int sampleRate, double fadeIn, double fa
             static_cast<float>(0.5 - 0.5 * std::cos(std::numbers::pi * static_cast<double>(i) / out));
 }
 
+// Scales so the loudness measure hits `loudness` unless that would push a peak past `ceiling`.
 void level(std::span<float> samples, double measuredLoudness, double loudness, double ceiling) {
     float peak = 0.0f;
     for (float s : samples) peak = std::max(peak, std::abs(s));
@@ -57,6 +58,8 @@ void level(std::span<float> samples, double measuredLoudness, double loudness, d
     const double gain = std::min(loudness / measuredLoudness, ceiling / peak);
     for (float& s : samples) s = static_cast<float>(s * gain);
 }
+
+}  // namespace
 
 void finishEffect(Clip& clip) {
     removeDc(clip.samples, clip.sampleRate);

@@ -1,8 +1,5 @@
 #pragma once
 // The last steps every sound goes through, so the bank plays at one level without clicks or DC.
-#include <span>
-#include <vector>
-
 #include "tools/soundgen/Clip.h"
 
 namespace soundgen {
@@ -21,11 +18,5 @@ inline constexpr double kEffectFadeOut = 0.02;
 void finishEffect(Clip& clip);
 // Removes DC and levels a loop without touching its ends, which must keep joining up.
 void finishLoop(Clip& clip);
-
-void removeDc(std::span<float> samples, int sampleRate);
-void removeDcLooped(std::span<float> samples, int sampleRate);
-void fadeEnds(std::span<float> samples, int sampleRate, double fadeIn, double fadeOut);
-// Scales so the loudness measure hits `loudness` unless that would push a peak past `ceiling`.
-void level(std::span<float> samples, double measuredLoudness, double loudness, double ceiling);
 
 }  // namespace soundgen
