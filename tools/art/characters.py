@@ -4,7 +4,7 @@ customers' faces on the order board, the tutorial hand and the screen pointer ar
 import math
 
 import palette as P
-from svg import Svg, darker, lighter, fmt, scallop_path
+from svg import Svg, darker, fmt, scallop_path
 
 
 def eyes(s, cx, cy, gap, r, lashes=False):

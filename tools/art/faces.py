@@ -2,7 +2,7 @@
 much detail."""
 
 import palette as P
-from svg import darker, lighter, fmt, scallop_path
+from svg import darker, fmt, scallop_path
 
 # kind -> (face colour, muzzle colour, ear colour, extra)
 KINDS = {

@@ -5,7 +5,7 @@ L(eft). The viewer sees the two front walls, L-B (left wall) and B-R (right wall
 from the top left, so the left wall is the lit one."""
 
 import palette as P
-from svg import darker, lighter, fmt
+from svg import darker, lighter
 
 
 def corners(cx, cy, w, d=None):

@@ -1,10 +1,9 @@
 """Landscape pieces shared by the menu pictures and the parallax background layers."""
 
-import math
 import random
 
 import palette as P
-from svg import darker, lighter, fmt, scallop_path, blob_path
+from svg import darker, lighter, fmt, scallop_path
 
 
 def cloud(s, cx, cy, w, opacity=1.0):

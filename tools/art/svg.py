@@ -35,12 +35,6 @@ def lighter(color, amount=0.3):
     return hexc(r + (255 - r) * amount, g + (255 - g) * amount, b + (255 - b) * amount * 0.8)
 
 
-def mix(a, b, t):
-    ra, ga, ba = rgb(a)
-    rb, gb, bb = rgb(b)
-    return hexc(ra + (rb - ra) * t, ga + (gb - ga) * t, ba + (bb - ba) * t)
-
-
 def fmt(v):
     if isinstance(v, float):
         s = "%.2f" % v
@@ -62,7 +56,7 @@ class Svg:
     """One picture. Coordinates are in the picture's own units; `outline` is the default stroke
     width of filled shapes (about 3.5 at 100 units per world unit)."""
 
-    def __init__(self, width, height, outline=3.5, origin=(0, 0)):
+    def __init__(self, width, height, outline=3.5):
         self.width = int(math.ceil(width))
         self.height = int(math.ceil(height))
         self.outline = outline
@@ -70,15 +64,10 @@ class Svg:
         self.body = []
         self._grads = {}
         self._stack = []
-        # origin lets a drawing be authored around (0,0) and shifted into the view
-        if origin != (0, 0):
-            self.group(translate=origin)
 
     # --- structure -----------------------------------------------------------------------
-    def group(self, translate=None, scale=None, rotate=None, opacity=None, matrix=None):
+    def group(self, translate=None, scale=None, rotate=None, opacity=None):
         t = []
-        if matrix:
-            t.append("matrix(%s)" % " ".join(fmt(float(m)) for m in matrix))
         if translate:
             t.append("translate(%s %s)" % (fmt(float(translate[0])), fmt(float(translate[1]))))
         if rotate is not None:
@@ -152,7 +141,7 @@ class Svg:
         return "url(#%s)" % self._grads[key]
 
     # --- shapes --------------------------------------------------------------------------
-    def _paint(self, fill, stroke, width, opacity, flat, extra):
+    def _paint(self, fill, stroke, width, opacity, flat):
         """fill: a colour, a url(...) paint or None. A colour fill is shaded unless flat."""
         a = []
         base = None
@@ -171,43 +160,41 @@ class Svg:
                      % (stroke, fmt(float(w))))
         if opacity is not None:
             a.append('opacity="%s"' % fmt(float(opacity)))
-        if extra:
-            a.append(extra)
         return " ".join(a)
 
-    def path(self, d, fill=None, stroke=None, width=None, opacity=None, flat=False, extra=""):
-        self.body.append('<path d="%s" %s/>' % (d, self._paint(fill, stroke, width, opacity, flat,
-                                                                 extra)))
+    def path(self, d, fill=None, stroke=None, width=None, opacity=None, flat=False):
+        self.body.append('<path d="%s" %s/>' % (d, self._paint(fill, stroke, width, opacity,
+                                                                 flat)))
         return self
 
     def poly(self, points, fill=None, stroke=None, width=None, opacity=None, flat=False):
         self.body.append('<polygon points="%s" %s/>' % (pts(points), self._paint(
-            fill, stroke, width, opacity, flat, "")))
+            fill, stroke, width, opacity, flat)))
         return self
 
     def line(self, points, stroke, width=None, opacity=None):
         self.body.append('<polyline points="%s" %s/>' % (pts(points), self._paint(
-            None, stroke, width, opacity, True, "")))
+            None, stroke, width, opacity, True)))
         return self
 
     def rect(self, x, y, w, h, fill=None, r=0, stroke=None, width=None, opacity=None, flat=False):
         rr = (' rx="%s" ry="%s"' % (fmt(float(r)), fmt(float(r)))) if r else ""
         self.body.append('<rect x="%s" y="%s" width="%s" height="%s"%s %s/>' % (
             fmt(float(x)), fmt(float(y)), fmt(float(w)), fmt(float(h)), rr,
-            self._paint(fill, stroke, width, opacity, flat, "")))
+            self._paint(fill, stroke, width, opacity, flat)))
         return self
 
     def circle(self, cx, cy, r, fill=None, stroke=None, width=None, opacity=None, flat=False):
         self.body.append('<circle cx="%s" cy="%s" r="%s" %s/>' % (
             fmt(float(cx)), fmt(float(cy)), fmt(float(r)),
-            self._paint(fill, stroke, width, opacity, flat, "")))
+            self._paint(fill, stroke, width, opacity, flat)))
         return self
 
     def ellipse(self, cx, cy, rx, ry, fill=None, stroke=None, width=None, opacity=None,
                 flat=False):
         self.body.append('<ellipse cx="%s" cy="%s" rx="%s" ry="%s" %s/>' % (
             fmt(float(cx)), fmt(float(cy)), fmt(float(rx)), fmt(float(ry)),
-            self._paint(fill, stroke, width, opacity, flat, "")))
+            self._paint(fill, stroke, width, opacity, flat)))
         return self
 
     # --- common touches ------------------------------------------------------------------

@@ -1,10 +1,11 @@
 """Interface pictures, drawn at their on-screen pixel size for a 720 px tall screen."""
 
 import math
+import re
 
 import palette as P
 import scenery
-from svg import Svg, darker, lighter, round_star_path, star_points, fmt, scallop_path
+from svg import Svg, darker, lighter, round_star_path, fmt
 
 SW = 3.5  # outline width in interface pixels
 
@@ -410,25 +411,18 @@ LETTERS = {
 
 
 def _scaled_path(d, x0, y0, size):
+    """A 0..1 letter path moved to (x0, y0) and scaled to `size`."""
     out = []
-    for tok in d.replace("M", " M ").replace("L", " L ").replace("Q", " Q ").replace(
-            "Z", " Z ").split():
-        if tok in ("M", "L", "Q", "Z"):
-            out.append(tok)
-        else:
-            out.append(tok)
-    # numbers come in x y pairs after each command
-    res = []
     nums = []
-    for tok in out:
+    for tok in re.sub(r"([MLQZ])", r" \1 ", d).split():
         if tok in ("M", "L", "Q", "Z"):
-            res.append(tok)
+            out.append(tok)
             continue
         nums.append(float(tok))
         if len(nums) == 2:
-            res.append("%s %s" % (fmt(x0 + nums[0] * size), fmt(y0 + nums[1] * size)))
+            out.append("%s %s" % (fmt(x0 + nums[0] * size), fmt(y0 + nums[1] * size)))
             nums = []
-    return " ".join(res)
+    return " ".join(out)
 
 
 def word_strokes(word, x0, baseline, size, tracking=0.04):
