@@ -89,14 +89,6 @@ def gable_roof(s, c, h, rh, color, gable_wall=None, width=3.5, ridge_axis="lb", 
     return ridge_f, ridge_b
 
 
-def pyramid_roof(s, c, h, rh, color, width=3.5):
-    T, R, B, L = (up(c[k], h) for k in "TRBL")
-    apex = up(lerp(T, B, 0.5), rh)
-    s.poly([L, B, apex], fill=color, width=width)
-    s.poly([B, R, apex], fill=darker(color, 0.12), width=width, flat=True)
-    return apex
-
-
 def window(s, c, face, u, v, w=0.16, hgt=26, frame=P.WHITE):
     quad = face_quad(c, face, u - w / 2, u + w / 2, v, v + hgt)
     s.poly(quad, fill=frame, width=3, flat=True)

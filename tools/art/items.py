@@ -98,13 +98,6 @@ def grill_marks(s, points, width=4):
         s.line([(x0, y0), (x1, y1)], stroke="#5a2e1a", width=width, opacity=0.75)
 
 
-def fabric_stripes(s, x0, y0, x1, y1, color, gap=8):
-    y = y0
-    while y < y1:
-        s.line([(x0, y), (x1, y)], stroke=color, width=3, opacity=0.5)
-        y += gap
-
-
 # --- crops -----------------------------------------------------------------------------------
 
 
