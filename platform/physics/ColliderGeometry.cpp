@@ -13,6 +13,8 @@ constexpr float kMinArea = 1e-6f;
 
 float cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
 
+float lengthSquared(Vec2 v) { return v.x * v.x + v.y * v.y; }
+
 }  // namespace
 
 ColliderGeometry ColliderGeometry::circle(Vec2 centre, float radius) {
@@ -31,7 +33,7 @@ ColliderGeometry ColliderGeometry::polygon(const Vec2* corners, int count) {
     for (int i = 0; i < count; ++i) {
         twiceArea += cross(corners[i], corners[(i + 1) % count]);
         for (int j = i + 1; j < count; ++j)
-            if ((corners[i] - corners[j]).length() < kMinCornerDistance) return g;
+            if (lengthSquared(corners[i] - corners[j]) < kMinCornerDistance * kMinCornerDistance) return g;
     }
     if (!(std::fabs(twiceArea) * 0.5f >= kMinArea)) return g;
     g.kind = Kind::Polygon;

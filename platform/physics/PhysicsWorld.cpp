@@ -70,8 +70,10 @@ private:
 }  // namespace
 
 PhysicsWorld::PhysicsWorld(Scene& scene) : scene_(scene), world_(std::make_unique<b2World>(b2Vec2{0, 0})) {
-    // A sleeping body would miss a static trigger moved onto it.
+    // A sleeping body would miss a static trigger moved onto it; triggers never need the
+    // sweeps that keep fast solid bodies from passing through each other.
     world_->SetAllowSleeping(false);
+    world_->SetContinuousPhysics(false);
 }
 
 PhysicsWorld::~PhysicsWorld() {

@@ -8,7 +8,7 @@ void PolygonCollider2D::fields(FieldVisitor& v) {
 }
 
 ColliderGeometry PolygonCollider2D::geometry(Vec2 scale) const {
-    if (!shapeProblem().empty()) return {};
+    if (!checkedProblem().empty()) return {};
     Vec2 corners[ColliderGeometry::kMaxPoints];
     const int n = static_cast<int>(points.size());
     for (int i = 0; i < n; ++i) {
@@ -18,7 +18,9 @@ ColliderGeometry PolygonCollider2D::geometry(Vec2 scale) const {
     return ColliderGeometry::polygon(corners, n);
 }
 
-std::string PolygonCollider2D::shapeProblem() const {
+std::string PolygonCollider2D::shapeProblem() const { return checkedProblem(); }
+
+const std::string& PolygonCollider2D::checkedProblem() const {
     if (checked_ && checkedPoints_ == points) return problem_;
     checked_ = true;
     checkedPoints_ = points;

@@ -17,6 +17,7 @@ public:
 
 private:
     // The check of the authored corners runs again only when they change.
+    const std::string& checkedProblem() const;
     mutable std::vector<Vec3> checkedPoints_;
     mutable std::string problem_;
     mutable bool checked_ = false;
