@@ -1,6 +1,15 @@
 #pragma once
 // Routes the frame's raw input (Engine::pendingInput) to interface elements and world objects,
-// and answers what the pointer is doing now. One per scene; the current scene gets the input.
+// and answers what the pointer is doing now. One per scene; the current scene's routes the input
+// (the persistent scene's only when the current scene has none), every one keeps the state.
+//
+// Interface: a press goes to the topmost element under the finger (screen-space canvases above
+// world-space ones); a move past kDragThresholdPx starts a drag on the nearest drag handler at or
+// above it (the pressed element then gets its pointer-up and no click); a release gives the
+// pointer-up, and a click when it ends over the same element without a drag. Every finger
+// routes on its own.
+// World: a press of the first pointer that misses the interface goes to the topmost object (by
+// its sprites' draw order) among those the scene's WorldPointQuery finds under it.
 #include <memory>
 #include <vector>
 
@@ -10,12 +19,14 @@
 
 namespace platform {
 
+class Engine;
 class Scene;
 
 class InputSystem : public SceneSystem {
 public:
     explicit InputSystem(Scene& scene);
-    static InputSystem* of(const Scene& scene) ;
+    ~InputSystem() override;
+    static InputSystem* of(const Scene& scene);
 
     void preUpdate(float dt) override;
 
@@ -51,5 +62,8 @@ private:
     Scene& scene_;
     std::shared_ptr<Impl> impl_;
 };
+
+// Gives the persistent scene and every scene made from now on an InputSystem.
+void installInput(Engine& engine);
 
 }  // namespace platform

@@ -1,11 +1,13 @@
 #pragma once
 // A pressable element. A click calls `handler` on the components of `target` (or, when no target
 // is set, on the nearest object at or above the button that answers it), then every listener.
+// While pressed it is drawn a little darker and smaller.
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/input/PointerHandlers.h"
+#include "platform/render/DrawList.h"
 #include "platform/scene/Component.h"
 
 namespace platform {
@@ -28,12 +30,22 @@ public:
     // What a click does (also used by the headless driver).
     void click();
     bool pressed() const { return pressed_; }
+    // Interactable itself and not inside a group that is not.
+    bool canInteract() const;
 
     void onPointerDown(PointerEventData&) override;
     void onPointerUp(PointerEventData&) override;
     void onPointerClick(PointerEventData&) override;
 
+    static constexpr Color kPressedTint{200, 200, 200, 255};
+    static constexpr float kPressedScale = 0.95f;
+
+protected:
+    void onDisable() override { pressed_ = false; }
+
 private:
+    void callHandler();
+
     std::vector<std::function<void()>> listeners_;
     bool pressed_ = false;
 };

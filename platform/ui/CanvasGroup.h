@@ -15,6 +15,9 @@ public:
     float alpha = 1;
     bool interactable = true;
     bool blocksRaycasts = true;
+
+    // False when an enabled group at or above `object` is not interactable.
+    static bool interactableAt(const GameObject& object);
 };
 
 }  // namespace platform

@@ -26,6 +26,11 @@ public:
 
     // Sizes the element to its picture (1 SVG unit = 1 canvas unit).
     void setNativeSize();
+    // `fillMethod` as the draw list knows it; None for a name it does not know.
+    FillMethod fill() const;
+
+protected:
+    void awake() override;  // reports a fill method the scene file misspelt
 };
 
 }  // namespace platform

@@ -6,6 +6,7 @@
 #include "platform/render/DrawList.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Math.h"
+#include "platform/ui/RectLayout.h"
 
 namespace platform {
 
@@ -38,6 +39,10 @@ public:
     // The canvas this element belongs to (the nearest Canvas at or above it).
     Canvas* canvas() const;
     Vec2 size() const;  // the resulting width and height in canvas units
+
+private:
+    // Computed afresh on every call: game code moves elements and reads them back within a frame.
+    RectLayout layout(const Canvas* root) const;
 };
 
 }  // namespace platform

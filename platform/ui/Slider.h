@@ -1,5 +1,6 @@
 #pragma once
-// A horizontal slider: dragging along its rectangle sets the value; the fill and the handle follow.
+// A horizontal slider: dragging along its rectangle sets the value; the fill and the handle follow
+// (the fill stretches from the left to the value, the handle's anchors sit at the value).
 #include <functional>
 #include <vector>
 
@@ -29,6 +30,10 @@ public:
     void setValue(float v, bool notify = true);
     void addListener(std::function<void(float)> fn) { listeners_.push_back(std::move(fn)); }
     void removeAllListeners() { listeners_.clear(); }
+    // 0..1 along the slider.
+    float normalizedValue() const;
+    // Interactable itself and not inside a group that is not.
+    bool canInteract() const;
 
     void onPointerDown(PointerEventData&) override;
     void onDrag(PointerEventData&) override;
@@ -38,6 +43,7 @@ protected:
 
 private:
     void setFromScreen(float screenX);
+    void placeParts();
     float value_ = 0;
     std::vector<std::function<void(float)>> listeners_;
 };

@@ -8,6 +8,7 @@
 namespace platform {
 
 class Scene;
+class Engine;
 
 class Camera : public Component {
 public:
@@ -22,11 +23,17 @@ public:
 
     // The camera of the object tagged "MainCamera", else the first active camera; none if there is none.
     static Camera* main(const Scene& scene);
+    // The current scene's main camera, else the persistent scene's.
+    static Camera* main(Engine& engine);
 
     // Screen points are pixels with the origin at the top left.
     Vec2 worldToScreen(Vec2 world) const;
     Vec2 screenToWorld(Vec2 screen) const;
     float pixelsPerUnit() const;
+
+protected:
+    void onEnable() override;
+    void onDisable() override;
 };
 
 }  // namespace platform

@@ -7,6 +7,8 @@
 
 namespace platform {
 
+class SpriteInfo;
+
 class SpriteRenderer : public Component {
 public:
     const char* typeName() const override { return "SpriteRenderer"; }
@@ -25,6 +27,10 @@ public:
     int sortingOrder = 0;
     bool flipX = false;
     Vec2 size{0, 0};                    // world units before the object's scale; 0 = the picture's own size
+
+    // Width and height in world units before the object's scale: `size` when set, else the
+    // picture's own (100 SVG units or pixels = 1 unit), else 1 x 1 when the picture is unknown.
+    Vec2 worldSize(SpriteInfo* sprites) const;
 };
 
 }  // namespace platform

@@ -1,0 +1,84 @@
+#include "platform/ui/InterfaceWalk.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RectLayout.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
+
+namespace platform {
+
+RectF intersectRects(const RectF& a, const RectF& b) {
+    const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const float x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+namespace {
+
+struct Walker {
+    const GameObject* canvasObject;
+    RectLayout rootLayout;
+    CanvasMapping mapping;
+    bool pressFeedback;
+    InterfaceVisitor& visitor;
+
+    void node(GameObject& o, const RectLayout& parentLayout, InterfaceNode inherited) {
+        if (!o.activeSelf() || o.isDestroyed()) return;
+        InterfaceNode n = inherited;
+        n.object = &o;
+        n.pressed = false;
+        const RectTransform* rt = nullptr;
+        bool viewport = false;
+        for (const auto& c : o.components()) {
+            Component* comp = c.get();
+            if (comp->isDestroyed()) continue;
+            if (auto* r = dynamic_cast<RectTransform*>(comp)) {
+                if (!rt) rt = r;
+            } else if (auto* g = dynamic_cast<CanvasGroup*>(comp)) {
+                if (!g->enabled()) continue;
+                n.alpha *= g->alpha;
+                n.blocksRaycasts = n.blocksRaycasts && g->blocksRaycasts;
+            } else if (auto* b = dynamic_cast<Button*>(comp)) {
+                n.pressed = n.pressed || (b->enabled() && b->pressed() && b->canInteract());
+            } else if (auto* s = dynamic_cast<ScrollRect*>(comp)) {
+                viewport = viewport || s->enabled();
+            } else if (auto* nested = dynamic_cast<Canvas*>(comp)) {
+                if (&o != canvasObject && !nested->enabled()) return;  // a switched-off inner canvas hides its tree
+            }
+        }
+        RectLayout layout = rootLayout;
+        if (&o != canvasObject && rt) {
+            const Vec3 s = o.localScale();
+            const float k = pressFeedback && n.pressed ? Button::kPressedScale : 1.0f;
+            layout = RectLayout::child(parentLayout, *rt, {s.x * k, s.y * k});
+            n.rotationDeg -= o.localRotation();
+        }
+        n.screen = mapping.toScreen(layout.canvasRect());
+        n.pixelsPerUnit = mapping.pixelsPerUnit() * std::fabs(layout.sy);
+        visitor.visit(n);
+        InterfaceNode below = n;
+        if (viewport) {
+            below.clip = n.clipped ? intersectRects(n.clip, n.screen) : n.screen;
+            below.clipped = true;
+        }
+        for (int i = 0; i < o.childCount(); ++i) node(*o.child(i), layout, below);
+    }
+};
+
+}  // namespace
+
+void InterfaceWalk::walk(const Canvas& canvas, bool pressFeedback, InterfaceVisitor& visitor) {
+    const CanvasMapping m = canvas.mapping();
+    if (!m.valid) return;
+    const RectLayout root = RectLayout::root(canvas.canvasSize());
+    Walker w{&canvas.gameObject(), root, m, pressFeedback, visitor};
+    w.node(canvas.gameObject(), root, InterfaceNode{});
+}
+
+}  // namespace platform

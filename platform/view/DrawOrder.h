@@ -1,0 +1,47 @@
+#pragma once
+// The order in which the scenes' contents are drawn, shared by the renderer and by pointer hit
+// tests (the topmost thing under a finger is the one drawn last).
+//
+// World sprites and world-space canvases sort together: by sorting layer rank, then sorting
+// order, then depth (larger z is farther, so drawn first), then tree order (the persistent
+// scene's objects before the current scene's). Screen-space canvases come after all of it, by
+// sorting layer rank, then order, then tree order.
+#include <vector>
+
+namespace platform {
+
+class Canvas;
+class Engine;
+class GameObject;
+class SpriteRenderer;
+
+struct DrawKey {
+    int layerRank = 0;
+    int order = 0;
+    float depth = 0;
+    int treeIndex = 0;
+};
+
+// True when `a` is drawn before, so under, `b` (tree order left out).
+bool drawnBeforeIgnoringTree(const DrawKey& a, const DrawKey& b);
+bool drawnBefore(const DrawKey& a, const DrawKey& b);
+
+struct DrawItem {
+    DrawKey key;
+    const SpriteRenderer* sprite = nullptr;  // a world sprite, or
+    const Canvas* canvas = nullptr;          // the root of an interface tree
+};
+
+class DrawOrder {
+public:
+    // Everything both scenes show, in drawing order: world sprites (when `withSprites`) and
+    // world-space canvases in `world`, screen-space canvases in `screen`. Both are refilled.
+    static void collect(Engine& engine, bool withSprites, std::vector<DrawItem>& world, std::vector<DrawItem>& screen);
+    // The key of the topmost active sprite of the object or the objects below it; false when
+    // there is none.
+    static bool topmostSpriteKey(const GameObject& object, DrawKey& out);
+    // True when `a` comes before `b` in a walk of the scenes (persistent scene first).
+    static bool treeBefore(const GameObject& a, const GameObject& b);
+};
+
+}  // namespace platform
