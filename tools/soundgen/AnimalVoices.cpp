@@ -13,7 +13,7 @@ struct MooShape {
 };
 
 Clip moo(const MooShape& shape, std::uint64_t seed) {
-    VoiceSpec v;
+    VoiceDef v;
     v.seconds = 1.4;
     v.pitch =
         Contour{{0.0, 95.0}, {0.25, 125.0}, {0.5, 135.0}, {1.0, 124.0}, {1.4, 98.0}}.scaled(shape.pitch);
@@ -52,7 +52,7 @@ struct BleatShape {
 };
 
 Clip bleat(const BleatShape& shape, std::uint64_t seed) {
-    VoiceSpec v;
+    VoiceDef v;
     v.seconds = shape.seconds;
     v.pitch = shape.pitch;
     v.amplitude = {{0.0, 0.0}, {0.04, 1.0}, {shape.seconds * 0.75, 0.8}, {shape.seconds, 0.0}};
@@ -103,7 +103,7 @@ Clip pigOink() {
     const double lengths[] = {0.26, 0.22};
     for (int i = 0; i < 2; ++i) {
         const double len = lengths[i];
-        VoiceSpec v;
+        VoiceDef v;
         v.seconds = len;
         v.pitch = Contour{{0.0, 150.0}, {len * 0.3, 175.0}, {len, 110.0}}.scaled(scales[i]);
         v.amplitude = {{0.0, 0.0}, {0.015, 1.0}, {len * 0.6, 0.8}, {len, 0.0}};
@@ -127,7 +127,7 @@ Clip chickenCluck() {
     // "Buk, buk, buk, ba-GAWK".
     Clip clip;
     for (int i = 0; i < 3; ++i) {
-        VoiceSpec v;
+        VoiceDef v;
         v.seconds = 0.075;
         v.pitch = {{0.0, 430.0 - 15.0 * i}, {0.075, 360.0}};
         v.amplitude = Contour::strike(0.006, 0.07, 0.075);
@@ -138,7 +138,7 @@ Clip chickenCluck() {
         v.seed = 51 + static_cast<std::uint64_t>(i);
         clip.mix(0.14 * i, renderVoice(v), i == 1 ? 0.85f : 1.0f);
     }
-    VoiceSpec gawk;
+    VoiceDef gawk;
     gawk.seconds = 0.46;
     gawk.pitch = {{0.0, 540.0}, {0.06, 800.0}, {0.25, 880.0}, {0.46, 640.0}};
     gawk.amplitude = {{0.0, 0.0}, {0.02, 1.0}, {0.3, 0.8}, {0.46, 0.0}};
@@ -155,7 +155,7 @@ Clip chickenCluck() {
 
 Clip roosterCrow() {
     // "Cock-a-doodle-doooo": four short syllables on a rising line, then a long held cry that falls.
-    VoiceSpec v;
+    VoiceDef v;
     v.seconds = 1.45;
     v.pitch = {{0.0, 500.0},  {0.12, 620.0}, {0.16, 650.0}, {0.28, 700.0}, {0.5, 720.0},
                {0.55, 760.0}, {0.9, 800.0},  {1.2, 760.0},  {1.45, 540.0}};

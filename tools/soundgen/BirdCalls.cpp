@@ -12,8 +12,8 @@
 namespace soundgen {
 namespace {
 // A whistled note: almost a pure sine, quick in and out.
-ToneSpec whistle(double seconds, Contour frequency) {
-    ToneSpec t;
+ToneDef whistle(double seconds, Contour frequency) {
+    ToneDef t;
     t.seconds = seconds;
     t.frequency = std::move(frequency);
     const double edge = std::min(0.012, seconds * 0.3);
@@ -23,8 +23,8 @@ ToneSpec whistle(double seconds, Contour frequency) {
 }
 
 // A hollow hoot for the cuckoo and the dove.
-ToneSpec hoot(double seconds, Contour frequency, double level) {
-    ToneSpec t;
+ToneDef hoot(double seconds, Contour frequency, double level) {
+    ToneDef t;
     t.seconds = seconds;
     t.frequency = std::move(frequency);
     t.amplitude = {{0.0, 0.0}, {0.04, level}, {seconds * 0.6, level * 0.85}, {seconds, 0.0}};
@@ -64,7 +64,7 @@ Clip birdCuckoo() {
 Clip birdDove() {
     // "Coo-COOO-coo-coo", low and soft.
     Clip clip;
-    ToneSpec swell = hoot(0.48, {{0.0, 470.0}, {0.15, 505.0}, {0.48, 430.0}}, 1.0);
+    ToneDef swell = hoot(0.48, {{0.0, 470.0}, {0.15, 505.0}, {0.48, 430.0}}, 1.0);
     swell.tremoloRate = 9.0;
     swell.tremoloDepth = 0.25;
     clip.mix(0.0, renderTone(hoot(0.2, {{0.0, 440.0}, {0.2, 470.0}}, 0.6)));
@@ -84,7 +84,7 @@ Clip birdWarble() {
                          {0.68, 0.16, 3400, 2700}};
     Clip clip;
     for (const Note& n : song) {
-        ToneSpec t = whistle(n.seconds, {{0.0, n.from}, {n.seconds, n.to}});
+        ToneDef t = whistle(n.seconds, {{0.0, n.from}, {n.seconds, n.to}});
         t.vibratoRate = 32.0;
         t.vibratoDepth = 0.035;
         clip.mix(n.at, renderTone(t));
@@ -95,7 +95,7 @@ Clip birdWarble() {
 Clip birdWhistle() {
     // "Pee-ooo... wheet": a long falling glide and a short rising answer.
     Clip clip;
-    ToneSpec fall = whistle(0.5, {{0.0, 3400.0}, {0.12, 3200.0}, {0.5, 1900.0}});
+    ToneDef fall = whistle(0.5, {{0.0, 3400.0}, {0.12, 3200.0}, {0.5, 1900.0}});
     fall.vibratoRate = 12.0;
     fall.vibratoDepth = 0.01;
     clip.mix(0.0, renderTone(fall));
@@ -109,7 +109,7 @@ Clip birdChickadee() {
     clip.mix(0.0, renderTone(whistle(0.05, {{0.0, 4200.0}, {0.05, 3700.0}})));
     clip.mix(0.08, renderTone(whistle(0.045, {{0.0, 3600.0}, {0.045, 3400.0}})), 0.8f);
     for (int i = 0; i < 3; ++i) {
-        ToneSpec dee = whistle(0.15, {{0.0, 3350.0}, {0.15, 3250.0}});
+        ToneDef dee = whistle(0.15, {{0.0, 3350.0}, {0.15, 3250.0}});
         dee.harmonics = {1.0f, 0.25f};
         dee.tremoloRate = 95.0;
         dee.tremoloDepth = 0.75;

@@ -16,7 +16,7 @@ namespace {
 void addLeaves(Clip& clip, double from, double seconds, int grains, float gain, std::uint64_t seed) {
     Rng rng(seed);
     for (int i = 0; i < grains; ++i) {
-        NoiseSpec grain;
+        NoiseDef grain;
         grain.seconds = rng.between(0.025, 0.08);
         grain.frequency = rng.between(1500.0, 3600.0);
         grain.q = 1.5;
@@ -32,18 +32,18 @@ void addLeaves(Clip& clip, double from, double seconds, int grains, float gain, 
 
 // A heavy wooden landing: a low falling body, a knock of the trunk and dull crunching noise.
 void addThump(Clip& clip, double at, double seconds, float gain, std::uint64_t seed) {
-    ToneSpec body;
+    ToneDef body;
     body.seconds = seconds;
     body.frequency = {{0.0, 95.0}, {seconds * 0.3, 48.0}, {seconds, 42.0}};
     body.amplitude = Contour::strike(0.003, seconds * 0.8, seconds);
     body.harmonics = {1.0f, 0.3f};
     clip.mix(at, renderTone(body), gain * 0.7f);
-    StruckSpec knock;
+    StruckDef knock;
     knock.seconds = seconds;
     knock.frequency = 190.0;
     knock.partials = {{1.0, 1.0, 0.25}, {1.72, 0.7, 0.16}, {2.63, 0.45, 0.1}, {4.1, 0.2, 0.06}};
     clip.mix(at, renderStruck(knock), gain * 0.5f);
-    NoiseSpec crunch;
+    NoiseDef crunch;
     crunch.seconds = seconds * 0.7;
     crunch.filter = Biquad::Kind::Lowpass;
     crunch.frequency = {{0.0, 1800.0}, {seconds * 0.7, 350.0}};
@@ -79,7 +79,7 @@ std::vector<float> creak(double seconds, std::uint64_t seed) {
 
 Clip rustleClear() {
     Clip clip;
-    NoiseSpec bed;
+    NoiseDef bed;
     bed.seconds = 0.8;
     bed.frequency = 2400.0;
     bed.q = 0.9;
@@ -95,14 +95,14 @@ Clip treeFall() {
     // Creak as it leans, a crack as it gives way, the rush of the fall, the landing, leaves settling.
     Clip clip;
     clip.mix(0.0, creak(0.8, 191), 45.0f);
-    NoiseSpec crack;
+    NoiseDef crack;
     crack.seconds = 0.05;
     crack.filter = Biquad::Kind::Lowpass;
     crack.frequency = 2500.0;
     crack.amplitude = Contour::strike(0.001, 0.04, 0.05);
     crack.seed = 192;
     clip.mix(0.8, renderNoise(crack), 0.5f);
-    NoiseSpec rush;
+    NoiseDef rush;
     rush.seconds = 0.22;
     rush.frequency = {{0.0, 700.0}, {0.22, 1500.0}};
     rush.q = 1.0;
@@ -118,7 +118,7 @@ Clip treeFall() {
 Clip stoneBlast() {
     // A muffled boom that rolls away, then pebbles pattering down. Soft edges and no hiss.
     Clip clip;
-    NoiseSpec boom;
+    NoiseDef boom;
     boom.seconds = 1.3;
     boom.filter = Biquad::Kind::Lowpass;
     boom.frequency = {{0.0, 2600.0}, {0.2, 1300.0}, {0.8, 450.0}, {1.3, 300.0}};
@@ -127,14 +127,14 @@ Clip stoneBlast() {
     boom.steep = true;
     boom.seed = 201;
     clip.mix(0.0, renderNoise(boom));
-    NoiseSpec rumble;
+    NoiseDef rumble;
     rumble.seconds = 1.2;
     rumble.frequency = {{0.0, 500.0}, {1.2, 300.0}};
     rumble.q = 1.2;
     rumble.amplitude = {{0.0, 0.0}, {0.05, 0.8}, {0.6, 0.35}, {1.2, 0.0}};
     rumble.seed = 203;
     clip.mix(0.0, renderNoise(rumble), 0.8f);
-    ToneSpec drop;
+    ToneDef drop;
     drop.seconds = 0.7;
     drop.frequency = {{0.0, 75.0}, {0.25, 40.0}, {0.7, 34.0}};
     drop.amplitude = Contour::strike(0.015, 0.6, 0.7);
@@ -142,7 +142,7 @@ Clip stoneBlast() {
     clip.mix(0.0, renderTone(drop), 0.3f);
     Rng rng(202);
     for (int i = 0; i < 12; ++i) {
-        StruckSpec pebble;
+        StruckDef pebble;
         pebble.seconds = 0.06;
         pebble.frequency = rng.between(700.0, 1500.0);
         pebble.partials = {{1.0, 1.0, 0.04}, {2.3, 0.4, 0.02}};

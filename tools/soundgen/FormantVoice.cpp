@@ -43,13 +43,13 @@ class Wander {
 };
 }  // namespace
 
-std::vector<float> renderVoice(const VoiceSpec& spec, int sampleRate) {
-    const auto count = static_cast<std::size_t>(spec.seconds * sampleRate);
+std::vector<float> renderVoice(const VoiceDef& def, int sampleRate) {
+    const auto count = static_cast<std::size_t>(def.seconds * sampleRate);
     std::vector<float> out(count);
-    Rng noise(spec.seed);
-    Wander pitchWander(spec.seed * 3 + 1, 25.0, sampleRate);
-    Wander loudWander(spec.seed * 5 + 2, 60.0, sampleRate);
-    std::vector<Biquad> breathFilters(spec.formants.size());
+    Rng noise(def.seed);
+    Wander pitchWander(def.seed * 3 + 1, 25.0, sampleRate);
+    Wander loudWander(def.seed * 5 + 2, 60.0, sampleRate);
+    std::vector<Biquad> breathFilters(def.formants.size());
 
     std::vector<double> weightFrom, weightTo;  // harmonic weights at the block's start and end
     auto weightsAt = [&](double t, double f0, std::vector<double>& w) {
@@ -58,9 +58,9 @@ std::vector<float> renderVoice(const VoiceSpec& spec, int sampleRate) {
         for (std::size_t k = 0; k < harmonics; ++k) {
             const double f = f0 * static_cast<double>(k + 1);
             double shape = 0.02;  // a little of everything, so gaps between formants are not dead
-            for (const Formant& fm : spec.formants)
+            for (const Formant& fm : def.formants)
                 shape += fm.level.at(t) * resonance(f, fm.frequency.at(t), fm.bandwidth.at(t));
-            w[k] = shape / std::pow(static_cast<double>(k + 1), spec.tilt);
+            w[k] = shape / std::pow(static_cast<double>(k + 1), def.tilt);
         }
     };
 
@@ -68,18 +68,18 @@ std::vector<float> renderVoice(const VoiceSpec& spec, int sampleRate) {
     for (std::size_t blockStart = 0; blockStart < count; blockStart += kBlock) {
         const double t0 = static_cast<double>(blockStart) / sampleRate;
         const double t1 = static_cast<double>(blockStart + kBlock) / sampleRate;
-        weightsAt(t0, spec.pitch.at(t0), weightFrom);
-        weightsAt(t1, spec.pitch.at(t0), weightTo);  // same pitch: both ends weigh the same harmonics
-        for (std::size_t b = 0; b < spec.formants.size(); ++b)
-            breathFilters[b].tune(Biquad::Kind::Bandpass, spec.formants[b].frequency.at(t0),
-                                  spec.formants[b].frequency.at(t0) / spec.formants[b].bandwidth.at(t0),
+        weightsAt(t0, def.pitch.at(t0), weightFrom);
+        weightsAt(t1, def.pitch.at(t0), weightTo);  // same pitch: both ends weigh the same harmonics
+        for (std::size_t b = 0; b < def.formants.size(); ++b)
+            breathFilters[b].tune(Biquad::Kind::Bandpass, def.formants[b].frequency.at(t0),
+                                  def.formants[b].frequency.at(t0) / def.formants[b].bandwidth.at(t0),
                                   sampleRate);
         const std::size_t blockEnd = std::min(count, blockStart + kBlock);
         for (std::size_t i = blockStart; i < blockEnd; ++i) {
             const double t = static_cast<double>(i) / sampleRate;
             const double mixToEnd = static_cast<double>(i - blockStart) / kBlock;
-            const double vibrato = spec.vibratoDepth.at(t) * std::sin(kTwoPi * spec.vibratoRate * t);
-            const double f0 = spec.pitch.at(t) * (1.0 + vibrato + spec.jitter * pitchWander.next());
+            const double vibrato = def.vibratoDepth.at(t) * std::sin(kTwoPi * def.vibratoRate * t);
+            const double f0 = def.pitch.at(t) * (1.0 + vibrato + def.jitter * pitchWander.next());
             phase += kTwoPi * f0 / sampleRate;
             if (phase > kTwoPi) phase -= kTwoPi;
 
@@ -98,18 +98,18 @@ std::vector<float> renderVoice(const VoiceSpec& spec, int sampleRate) {
             }
 
             double breath = 0.0;
-            const double breathLevel = spec.breath.at(t);
+            const double breathLevel = def.breath.at(t);
             if (breathLevel > 0.0) {
                 const auto white = static_cast<float>(noise.bipolar());
                 for (std::size_t b = 0; b < breathFilters.size(); ++b)
-                    breath += spec.formants[b].level.at(t) * breathFilters[b].process(white);
+                    breath += def.formants[b].level.at(t) * breathFilters[b].process(white);
                 breath *= breathLevel;
             }
 
             const double tremolo =
-                1.0 - spec.tremoloDepth.at(t) * 0.5 * (1.0 - std::cos(kTwoPi * spec.tremoloRate * t));
-            const double flutter = 1.0 - spec.roughness * 0.5 * (1.0 + loudWander.next());
-            out[i] = static_cast<float>((sum + breath) * spec.amplitude.at(t) * tremolo * flutter);
+                1.0 - def.tremoloDepth.at(t) * 0.5 * (1.0 - std::cos(kTwoPi * def.tremoloRate * t));
+            const double flutter = 1.0 - def.roughness * 0.5 * (1.0 + loudWander.next());
+            out[i] = static_cast<float>((sum + breath) * def.amplitude.at(t) * tremolo * flutter);
         }
     }
     return out;

@@ -15,7 +15,7 @@ struct Formant {
     Contour level = 1.0;
 };
 
-struct VoiceSpec {
+struct VoiceDef {
     double seconds = 1.0;
     Contour pitch = 120.0;  // Hz
     Contour amplitude = 1.0;
@@ -31,6 +31,6 @@ struct VoiceSpec {
     std::uint64_t seed = 1;
 };
 
-std::vector<float> renderVoice(const VoiceSpec& spec, int sampleRate = kSampleRate);
+std::vector<float> renderVoice(const VoiceDef& def, int sampleRate = kSampleRate);
 
 }  // namespace soundgen

@@ -9,7 +9,7 @@
 
 namespace soundgen {
 
-struct NoiseSpec {
+struct NoiseDef {
     double seconds = 0.5;
     Biquad::Kind filter = Biquad::Kind::Bandpass;
     Contour frequency = 1000.0;  // cutoff or centre, Hz
@@ -20,6 +20,6 @@ struct NoiseSpec {
     std::uint64_t seed = 1;
 };
 
-std::vector<float> renderNoise(const NoiseSpec& spec, int sampleRate = kSampleRate);
+std::vector<float> renderNoise(const NoiseDef& def, int sampleRate = kSampleRate);
 
 }  // namespace soundgen

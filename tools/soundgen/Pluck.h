@@ -7,7 +7,7 @@
 
 namespace soundgen {
 
-struct PluckSpec {
+struct PluckDef {
     double frequency = 440.0;
     double seconds = 1.0;
     double brightness = 0.5;  // 0 dull to 1 bright: how much high noise the pluck starts with
@@ -15,6 +15,6 @@ struct PluckSpec {
     std::uint64_t seed = 1;
 };
 
-std::vector<float> renderPluck(const PluckSpec& spec, int sampleRate = kSampleRate);
+std::vector<float> renderPluck(const PluckDef& def, int sampleRate = kSampleRate);
 
 }  // namespace soundgen

@@ -11,8 +11,8 @@ constexpr double kTwoPi = 2.0 * std::numbers::pi;
 constexpr double kHighestPartial = 9000.0;
 }  // namespace
 
-std::vector<float> renderTone(const ToneSpec& spec, int sampleRate) {
-    const auto count = static_cast<std::size_t>(spec.seconds * sampleRate);
+std::vector<float> renderTone(const ToneDef& def, int sampleRate) {
+    const auto count = static_cast<std::size_t>(def.seconds * sampleRate);
     std::vector<float> out(count);
     // The phase turns as a unit complex number; its step is worked out again only when the
     // frequency moves, so steady notes cost no trigonometry.
@@ -21,9 +21,8 @@ std::vector<float> renderTone(const ToneSpec& spec, int sampleRate) {
     double stepFrequency = -1.0;
     for (std::size_t i = 0; i < count; ++i) {
         const double t = static_cast<double>(i) / sampleRate;
-        double f = spec.frequency.at(t);
-        if (spec.vibratoRate > 0.0)
-            f *= 1.0 + spec.vibratoDepth.at(t) * std::sin(kTwoPi * spec.vibratoRate * t);
+        double f = def.frequency.at(t);
+        if (def.vibratoRate > 0.0) f *= 1.0 + def.vibratoDepth.at(t) * std::sin(kTwoPi * def.vibratoRate * t);
         if (f != stepFrequency) {
             step = std::polar(1.0, kTwoPi * f / sampleRate);
             stepFrequency = f;
@@ -35,26 +34,26 @@ std::vector<float> renderTone(const ToneSpec& spec, int sampleRate) {
         double prev = 0.0;
         double current = phase.imag();
         double sum = 0.0;
-        for (std::size_t k = 0; k < spec.harmonics.size(); ++k) {
+        for (std::size_t k = 0; k < def.harmonics.size(); ++k) {
             if (f * static_cast<double>(k + 1) > kHighestPartial) break;
-            sum += spec.harmonics[k] * current;
+            sum += def.harmonics[k] * current;
             const double next = twoCos * current - prev;
             prev = current;
             current = next;
         }
-        double level = spec.amplitude.at(t);
-        if (spec.tremoloRate > 0.0)
-            level *= 1.0 - spec.tremoloDepth.at(t) * 0.5 * (1.0 - std::cos(kTwoPi * spec.tremoloRate * t));
+        double level = def.amplitude.at(t);
+        if (def.tremoloRate > 0.0)
+            level *= 1.0 - def.tremoloDepth.at(t) * 0.5 * (1.0 - std::cos(kTwoPi * def.tremoloRate * t));
         out[i] = static_cast<float>(sum * level);
     }
     return out;
 }
 
-std::vector<float> renderStruck(const StruckSpec& spec, int sampleRate) {
-    const auto count = static_cast<std::size_t>(spec.seconds * sampleRate);
+std::vector<float> renderStruck(const StruckDef& def, int sampleRate) {
+    const auto count = static_cast<std::size_t>(def.seconds * sampleRate);
     std::vector<float> out(count, 0.0f);
-    for (const Partial& p : spec.partials) {
-        const double f = spec.frequency * p.ratio;
+    for (const Partial& p : def.partials) {
+        const double f = def.frequency * p.ratio;
         if (f > kHighestPartial) continue;
         // A decay of "60 dB in p.decay seconds" as a per-sample factor.
         const double fall = std::exp(std::log(0.001) / (p.decay * sampleRate));
@@ -65,7 +64,7 @@ std::vector<float> renderStruck(const StruckSpec& spec, int sampleRate) {
             level *= fall;
         }
     }
-    const auto attackSamples = static_cast<std::size_t>(spec.attack * sampleRate);
+    const auto attackSamples = static_cast<std::size_t>(def.attack * sampleRate);
     for (std::size_t i = 0; i < attackSamples && i < count; ++i)
         out[i] *= static_cast<float>(i) / static_cast<float>(attackSamples);
     return out;

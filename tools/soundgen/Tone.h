@@ -9,7 +9,7 @@
 
 namespace soundgen {
 
-struct ToneSpec {
+struct ToneDef {
     double seconds = 0.5;
     Contour frequency = 440.0;  // Hz of the first harmonic
     Contour amplitude = 1.0;
@@ -26,14 +26,14 @@ struct Partial {
     double decay;  // seconds to fall by 60 dB
 };
 
-struct StruckSpec {
+struct StruckDef {
     double seconds = 1.0;
     double frequency = 440.0;
     std::vector<Partial> partials;
     double attack = 0.002;  // seconds; softens the strike
 };
 
-std::vector<float> renderTone(const ToneSpec& spec, int sampleRate = kSampleRate);
-std::vector<float> renderStruck(const StruckSpec& spec, int sampleRate = kSampleRate);
+std::vector<float> renderTone(const ToneDef& def, int sampleRate = kSampleRate);
+std::vector<float> renderStruck(const StruckDef& def, int sampleRate = kSampleRate);
 
 }  // namespace soundgen

@@ -22,13 +22,13 @@ std::vector<Partial> bell(double decay) {
 
 Clip tapPop() {
     Clip clip;
-    ToneSpec pop;
+    ToneDef pop;
     pop.seconds = 0.14;
     pop.frequency = {{0.0, 950.0}, {0.035, 420.0}, {0.14, 380.0}};
     pop.amplitude = Contour::strike(0.002, 0.09, 0.14);
     pop.harmonics = {1.0f, 0.18f};
     clip.mix(0.0, renderTone(pop));
-    NoiseSpec tick;
+    NoiseDef tick;
     tick.seconds = 0.012;
     tick.filter = Biquad::Kind::Lowpass;
     tick.frequency = 2500.0;
@@ -44,7 +44,7 @@ Clip levelUpFanfare() {
     Clip clip;
     const double pickup[] = {523.25, 659.26, 783.99};
     for (int i = 0; i < 3; ++i) {
-        ToneSpec note;
+        ToneDef note;
         note.seconds = 0.16;
         note.frequency = pickup[i];
         note.amplitude = {{0.0, 0.0}, {0.015, 0.8}, {0.1, 0.6}, {0.16, 0.0}};
@@ -53,7 +53,7 @@ Clip levelUpFanfare() {
     }
     const double chord[] = {523.25, 659.26, 783.99, 1046.5};
     for (double f : chord) {
-        ToneSpec note;
+        ToneDef note;
         note.seconds = 1.12;
         note.frequency = f;
         note.amplitude = {{0.0, 0.0}, {0.02, 0.7}, {0.25, 0.5}, {0.8, 0.3}, {1.12, 0.0}};
@@ -62,7 +62,7 @@ Clip levelUpFanfare() {
         note.vibratoDepth = {{0.0, 0.0}, {0.3, 0.0}, {0.6, 0.006}};
         clip.mix(0.38, renderTone(note), 0.55f);
     }
-    StruckSpec sparkle;
+    StruckDef sparkle;
     sparkle.seconds = 0.8;
     sparkle.partials = bell(0.6);
     const double sparkles[] = {2093.0, 2637.0, 3136.0};
@@ -76,7 +76,7 @@ Clip levelUpFanfare() {
 Clip chime() {
     // Ding-dong: a fifth apart, the second ringing longer.
     Clip clip;
-    StruckSpec strike;
+    StruckDef strike;
     strike.seconds = 1.0;
     strike.frequency = 783.99;
     strike.partials = bell(0.9);
@@ -93,7 +93,7 @@ Clip harvestPickUp() {
     // Three quick rising wooden notes: a happy little "got it".
     Clip clip;
     const double notes[] = {659.26, 987.77, 1318.5};
-    StruckSpec bar;
+    StruckDef bar;
     bar.seconds = 0.32;
     bar.partials = marimba(0.3);
     for (int i = 0; i < 3; ++i) {
@@ -106,19 +106,19 @@ Clip harvestPickUp() {
 Clip putDownThud() {
     // A wooden "thock": the knock carries it, a short low body gives it weight.
     Clip clip;
-    StruckSpec knock;
+    StruckDef knock;
     knock.seconds = 0.3;
     knock.frequency = 320.0;
     knock.partials = {{1.0, 1.0, 0.16}, {1.58, 0.7, 0.1}, {2.4, 0.5, 0.07}, {3.9, 0.2, 0.04}};
     knock.attack = 0.001;
     clip.mix(0.0, renderStruck(knock));
-    ToneSpec body;
+    ToneDef body;
     body.seconds = 0.2;
     body.frequency = {{0.0, 170.0}, {0.05, 95.0}, {0.2, 80.0}};
     body.amplitude = Contour::strike(0.002, 0.15, 0.2);
     body.harmonics = {1.0f, 0.3f};
     clip.mix(0.0, renderTone(body), 0.5f);
-    NoiseSpec contact;
+    NoiseDef contact;
     contact.seconds = 0.015;
     contact.frequency = 1800.0;
     contact.q = 1.0;
@@ -130,14 +130,14 @@ Clip putDownThud() {
 
 Clip removalWhoosh() {
     Clip clip;
-    NoiseSpec air;
+    NoiseDef air;
     air.seconds = 0.6;
     air.frequency = {{0.0, 500.0}, {0.25, 2200.0}, {0.6, 700.0}};
     air.q = 1.4;
     air.amplitude = {{0.0, 0.0}, {0.22, 1.0}, {0.35, 0.7}, {0.6, 0.0}};
     air.seed = 9;
     clip.mix(0.0, renderNoise(air));
-    ToneSpec poof;
+    ToneDef poof;
     poof.seconds = 0.35;
     poof.frequency = {{0.0, 700.0}, {0.35, 220.0}};
     poof.amplitude = {{0.0, 0.0}, {0.05, 0.5}, {0.35, 0.0}};
@@ -147,13 +147,13 @@ Clip removalWhoosh() {
 
 Clip buttonClick() {
     Clip clip;
-    StruckSpec tick;
+    StruckDef tick;
     tick.seconds = 0.12;
     tick.frequency = 1500.0;
     tick.partials = {{1.0, 1.0, 0.05}, {2.7, 0.25, 0.02}};
     tick.attack = 0.0008;
     clip.mix(0.0, renderStruck(tick));
-    StruckSpec tock;
+    StruckDef tock;
     tock.seconds = 0.12;
     tock.frequency = 620.0;
     tock.partials = marimba(0.08);
