@@ -89,7 +89,7 @@ const Case kCases[] = {
      "items.json: item 13 \"apple\": field \"caytrong\" is missing: items 0 to 17 are crops"},
     {"duplicate_item_key", "items.json: item 1 \"wheat\": field \"key\" is already the key of item 0"},
     {"seed_dearer_than_crop",
-     "items.json: item 4 \"sugarcane\": field \"giamua\" (30) must be below \"giaban\" (27): "
+     "items.json: item 4 \"sugarcane\": field \"giamua\" (40) must be below \"giaban\" (30): "
      "a seed must cost less than its crop sells for"},
     {"free_shop_item",
      "items.json: item 80 \"secateurs\": field \"giamua\" must be a diamond price above 0: the "
