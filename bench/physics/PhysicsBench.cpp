@@ -36,8 +36,8 @@ void BM_PhysicsStep(benchmark::State& state) {
         for (Sweeper* s : field.followers) s->advance(Scene::kFixedDeltaTime);
         world.fixedStep(Scene::kFixedDeltaTime);
     }
-    state.counters["stays/step"] =
-        benchmark::Counter(static_cast<double>(EventTotals::of(field.plots).stays + EventTotals::of(field.followerEvents).stays), benchmark::Counter::kAvgIterations);
+    const long stays = EventTotals::of(field.plots).stays + EventTotals::of(field.followerEvents).stays;
+    state.counters["stays/step"] = benchmark::Counter(static_cast<double>(stays), benchmark::Counter::kAvgIterations);
 }
 
 void BM_GroundRaycast(benchmark::State& state) {

@@ -162,7 +162,8 @@ void PhysicsWorld::sync() {
 bool PhysicsWorld::pose(const GameObject& object, Pose& out) const {
     const bool anyRigid = !rigidObjects_.empty();
     auto isRigid = [&](const GameObject* o) {
-        return anyRigid && std::binary_search(rigidObjects_.begin(), rigidObjects_.end(), o, std::less<const GameObject*>());
+        return anyRigid &&
+               std::binary_search(rigidObjects_.begin(), rigidObjects_.end(), o, std::less<const GameObject*>());
     };
     const Vec3 lp = object.localPosition(), ls = object.localScale();
     Vec2 p{lp.x, lp.y}, s{ls.x, ls.y};
