@@ -12,13 +12,18 @@ namespace {
 
 using game::ContentDatabase;
 
-double perHour(int seconds) { return seconds > 0 ? 3600.0 / seconds : 0.0; }
+double perHour(int seconds) {
+    return seconds > 0 ? 3600.0 / seconds : 0.0;
+}
 
-int price(const ContentDatabase& db, int id) { return db.items.has(id) ? db.items.at(id).giaban : 0; }
+int price(const ContentDatabase& db, int id) {
+    return db.items.has(id) ? db.items.at(id).giaban : 0;
+}
 
 std::string duration(int s) {
     if (s < 60) return std::to_string(s) + " s";
-    if (s < 3600) return std::to_string(s / 60) + " min" + (s % 60 ? " " + std::to_string(s % 60) + " s" : "");
+    if (s < 3600)
+        return std::to_string(s / 60) + " min" + (s % 60 ? " " + std::to_string(s % 60) + " s" : "");
     return std::to_string(s / 3600) + " h" + (s % 3600 ? " " + std::to_string(s % 3600 / 60) + " min" : "");
 }
 
@@ -35,7 +40,8 @@ void addCrops(const ContentDatabase& db, const std::vector<int>& level, std::vec
     for (const game::SeedBar& bar : db.seedBars) {
         for (const game::SeedButton& b : bar.buttons) {
             const game::NongSan& n = db.items.at(b.idhatgiong);
-            BalanceRow row{"crop", n.nameE, "plot " + bar.tag, level[static_cast<size_t>(b.idhatgiong)], n.timept};
+            BalanceRow row{"crop", n.nameE, "plot " + bar.tag, level[static_cast<size_t>(b.idhatgiong)],
+                           n.timept};
             if (bar.tag == "odat3") {
                 // A grown tree gives 2 per harvest and regrows in two thirds of its time for one can.
                 row.kind = "tree";
@@ -57,11 +63,12 @@ void addAnimals(const ContentDatabase& db, const std::vector<int>& level, std::v
         const game::AnimalRecord& a = p.convat.front();
         const double count = static_cast<double>(p.convat.size());
         const game::ObjShop* shop = db.building(p.key);
-        rows.push_back({"animal", db.items.at(a.idSP).nameE,
-                        (shop ? shop->nameE : p.key) + " (" + std::to_string(p.convat.size()) + " " + a.nameE + ")",
-                        level[static_cast<size_t>(a.idSP)], a.timept,
-                        count * (price(db, a.idSP) - price(db, a.idthucan)) * perHour(a.timept),
-                        count * perHour(a.timept)});
+        rows.push_back(
+            {"animal", db.items.at(a.idSP).nameE,
+             (shop ? shop->nameE : p.key) + " (" + std::to_string(p.convat.size()) + " " + a.nameE + ")",
+             level[static_cast<size_t>(a.idSP)], a.timept,
+             count * (price(db, a.idSP) - price(db, a.idthucan)) * perHour(a.timept),
+             count * perHour(a.timept)});
     }
 }
 
@@ -109,7 +116,8 @@ std::string balanceMarkdown(const std::vector<BalanceRow>& rows) {
     out << "|---:|---|---|---|---:|---:|---:|\n";
     for (const BalanceRow& r : rows) {
         out << "| " << r.level << " | " << r.kind << " | " << r.name << " | " << r.source << " | "
-            << duration(r.seconds) << " | " << number(r.goldPerHour) << " | " << number(r.expPerHour) << " |\n";
+            << duration(r.seconds) << " | " << number(r.goldPerHour) << " | " << number(r.expPerHour)
+            << " |\n";
     }
     return out.str();
 }

@@ -205,6 +205,7 @@ INSTANTIATE_TEST_SUITE_P(Faults, ContentFixture, ::testing::ValuesIn(kCases),
 
 TEST(ContentFixtures, EveryFixtureFolderHasACase) {
     for (const fs::directory_entry& e : fs::directory_iterator(kFixtures)) {
+        if (!e.is_directory()) continue;
         const std::string name = e.path().filename().string();
         bool found = false;
         for (const Case& c : kCases) found = found || name == c.fixture;

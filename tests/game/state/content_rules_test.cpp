@@ -50,7 +50,9 @@ TEST(ContentSavedKeys, ShippedContentHasNoCollision) {
 class SpriteFiles : public ::testing::Test {
   protected:
     void SetUp() override {
-        assets_ = fs::path(FARM_BINARY_DIR) / "content_sprite_check";
+        // One folder per test: ctest runs the tests of this binary side by side.
+        assets_ = fs::path(FARM_BINARY_DIR) / "content_sprite_check" /
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name();
         fs::remove_all(assets_);
         for (const SpriteReference& r : listSpriteReferences(db_)) {
             const fs::path file = assets_ / "art" / (r.sprite + ".svg");
