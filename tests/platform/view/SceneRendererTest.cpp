@@ -1,0 +1,171 @@
+#include "platform/view/SceneRenderer.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/render/SpriteInfo.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
+#include "tests/platform/ui/UiFixture.h"
+#include "tests/platform/view/DrawListText.h"
+
+using namespace platform;
+using platform::test::describe;
+using platform::test::findCommand;
+using platform::test::kCamera;
+
+namespace {
+
+struct SceneRendererTest : test::UiFixture {
+    DrawList list;
+    std::vector<std::string> draw() {
+        SceneRenderer::build(engine, list);
+        return describe(list);
+    }
+};
+
+std::string sprite(const char* name, const char* sprite, const char* extra, const char* position = "[0, 0, 0]") {
+    return std::string(R"({"name": ")") + name + R"(", "position": )" + position +
+           R"(, "components": [{"type": "SpriteRenderer", "sprite": ")" + sprite + "\"" + extra + "}]}";
+}
+
+TEST_F(SceneRendererTest, WorldSortsByLayerThenOrderThenDepthThenTreeAndScreenCanvasesGoOnTop) {
+    load(std::string(R"({"objects": [)") + kCamera + "," +
+         R"({"name": "Hud", "components": [{"type": "Canvas", "sortingLayer": "Default", "sortingOrder": -100}],
+             "children": [{"name": "Bar", "components": [{"type": "RectTransform"}, {"type": "Image", "sprite": "ui/hud"}]}]},)" +
+         sprite("Moving", "moving", R"(, "sortingLayer": "move", "sortingOrder": -50)") + "," +
+         sprite("Near", "near", "") + "," + sprite("Higher", "higher", R"(, "sortingOrder": 2)") + "," +
+         sprite("Far", "far", "", "[0, 0, 5]") + "," + sprite("NearLater", "near-later", "") + "," +
+         R"({"name": "Label", "position": [0, 0, 0], "components": [
+              {"type": "Canvas", "renderMode": "world", "sortingLayer": "Default", "sortingOrder": 1},
+              {"type": "RectTransform", "sizeDelta": [100, 100]}],
+             "children": [{"name": "Icon", "components": [{"type": "RectTransform"}, {"type": "Image", "sprite": "ui/label"}]}]},)" +
+         sprite("Unknown layer", "unknown-layer", R"(, "sortingLayer": "Nope", "sortingOrder": 1)") + "]}");
+    EXPECT_EQ(draw(), (std::vector<std::string>{"sprite far", "sprite near", "sprite near-later", "sprite ui/label",
+                                                "sprite unknown-layer", "sprite higher", "sprite moving",
+                                                "sprite ui/hud"}));
+}
+
+TEST_F(SceneRendererTest, SpritesTakeTheirSizeScaleTurnAndMirror) {
+    load(std::string(R"({"objects": [)") + kCamera + "," +
+         R"({"name": "Plain", "position": [1, 1], "components": [{"type": "SpriteRenderer", "sprite": "a", "color": "#ff000080"}]},
+            {"name": "Sized", "scale": [-2, 1], "rotation": 90,
+             "components": [{"type": "SpriteRenderer", "sprite": "b", "size": [2, 1]}]},
+            {"name": "Upside", "scale": [1, -1], "components": [{"type": "SpriteRenderer", "sprite": "c", "flipX": true}]}]})");
+    draw();
+    const DrawSprite* a = findCommand<DrawSprite>(list, "a");
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->dst, (RectF{690, 210, 100, 100})) << "1 x 1 unit without picture sizes, centred on (1, 1)";
+    EXPECT_EQ(a->tint, (Color{255, 0, 0, 128}));
+    const DrawSprite* b = findCommand<DrawSprite>(list, "b");
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->dst, (RectF{440, 310, 400, 100}));
+    EXPECT_FLOAT_EQ(b->rotationDeg, -90) << "counter-clockwise in the world is clockwise-negative on screen";
+    EXPECT_TRUE(b->flipX) << "a negative x scale mirrors";
+    const DrawSprite* c = findCommand<DrawSprite>(list, "c");
+    ASSERT_NE(c, nullptr);
+    EXPECT_FALSE(c->flipX) << "upside down is a mirror and a half turn";
+    EXPECT_FLOAT_EQ(c->rotationDeg, 180);
+}
+
+TEST_F(SceneRendererTest, PictureSizesComeFromTheArt) {
+    const auto art = std::filesystem::path(FARM_BINARY_DIR) / "view-test-art";
+    std::filesystem::create_directories(art / "map");
+    std::ofstream(art / "map" / "house.svg") << R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="150"/>)";
+    SpriteInfo sprites(art.string());
+    engine.setSprites(&sprites);
+    load(std::string(R"({"objects": [)") + kCamera + "," + sprite("House", "map/house", "") + "]}");
+    draw();
+    const DrawSprite* s = findCommand<DrawSprite>(list, "map/house");
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->dst, (RectF{540, 285, 200, 150})) << "100 SVG units are one world unit";
+}
+
+TEST_F(SceneRendererTest, OffScreenThingsAreCulledAndInactiveOnesSkipped) {
+    load(std::string(R"({"objects": [)") + kCamera + "," + sprite("Away", "away", "", "[20, 0, 0]") + "," +
+         sprite("Edge", "edge", "", "[6.8, 0, 0]") + "," + R"({"name": "Hidden", "active": false, "components": [
+              {"type": "SpriteRenderer", "sprite": "hidden"}]},)" +
+         sprite("Turned", "turned", R"(, "size": [1, 4])", "[7.2, 0, 0]") + "]}");
+    EXPECT_EQ(draw(), (std::vector<std::string>{"sprite edge"}));
+    find("Turned")->setLocalRotation(90);
+    EXPECT_EQ(draw(), (std::vector<std::string>{"sprite edge", "sprite turned"})) << "a turned sprite reaches farther";
+}
+
+const char* kScrollView = R"({"objects": [
+    {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+      {"name": "View", "components": [{"type": "RectTransform", "sizeDelta": [200, 200]},
+                                      {"type": "Image", "color": "#ffffff"},
+                                      {"type": "ScrollRect", "content": "./View/Content"}],
+       "children": [{"name": "Content", "components": [{"type": "RectTransform", "sizeDelta": [200, 600]}],
+         "children": [
+           {"name": "In", "components": [{"type": "RectTransform", "sizeDelta": [50, 50]}, {"type": "Image", "sprite": "in"}]},
+           {"name": "Out", "components": [{"type": "RectTransform", "sizeDelta": [50, 50], "anchoredPosition": [0, 250]},
+                                          {"type": "Image", "sprite": "out"}]}]}]},
+      {"name": "After", "components": [{"type": "RectTransform"}, {"type": "Text", "text": "after"}]}]}]})";
+
+TEST_F(SceneRendererTest, ScrollViewportsClipTheirChildrenAndCullWhatIsOutside) {
+    load(kScrollView);
+    EXPECT_EQ(draw(), (std::vector<std::string>{"rect", "clip on", "sprite in", "clip off", "text after"}));
+    const DrawClip* clip = findCommand<DrawClip>(list, "");
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->rect, (RectF{540, 260, 200, 200}));
+}
+
+TEST_F(SceneRendererTest, InterfaceColoursFadeWithGroupsAndDarkenWhilePressed) {
+    load(R"({"objects": [{"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+        {"name": "Panel", "components": [{"type": "RectTransform"}, {"type": "CanvasGroup", "alpha": 0.5}], "children": [
+          {"name": "Button", "components": [{"type": "RectTransform", "sizeDelta": [100, 40]},
+                                            {"type": "Image", "sprite": "btn", "color": "#ffffffc8"}, {"type": "Button"}],
+           "children": [{"name": "Label", "components": [{"type": "RectTransform"},
+                                            {"type": "Text", "text": "OK", "fontSize": 20, "alignment": "left-top"}]}]}]}]}]})");
+    draw();
+    EXPECT_EQ(findCommand<DrawSprite>(list, "btn")->tint, (Color{255, 255, 255, 100}));
+    const DrawText* label = findCommand<DrawText>(list, "OK");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->color.a, 128);
+    EXPECT_EQ(label->halign, HAlign::Left);
+    EXPECT_EQ(label->valign, VAlign::Top);
+    EXPECT_FLOAT_EQ(label->sizePx, 20);
+
+    PointerEventData e;
+    get<Button>("Canvas/Panel/Button")->onPointerDown(e);
+    draw();
+    const DrawSprite* pressed = findCommand<DrawSprite>(list, "btn");
+    EXPECT_EQ(pressed->tint, (Color{200, 200, 200, 100}));
+    EXPECT_NEAR(pressed->dst.w, 100 * Button::kPressedScale, 1e-3) << "pressed buttons shrink about their pivot";
+    EXPECT_NEAR(pressed->dst.x + pressed->dst.w / 2, 640, 1e-3);
+}
+
+TEST_F(SceneRendererTest, TextSizeFollowsTheScreenHeight) {
+    engine.setScreenSize(2560, 1440);
+    load(R"({"objects": [{"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+        {"name": "T", "components": [{"type": "RectTransform"}, {"type": "Text", "text": "Hi", "fontSize": 24}]}]}]})");
+    draw();
+    EXPECT_FLOAT_EQ(findCommand<DrawText>(list, "Hi")->sizePx, 48);
+    EXPECT_EQ(findCommand<DrawText>(list, "Hi")->box, (RectF{1180, 620, 200, 200}));
+}
+
+TEST_F(SceneRendererTest, ScreenRectIsTheSpriteTheInterfaceRectOrAPoint) {
+    load(std::string(R"({"objects": [)") + kCamera + "," + sprite("Tree", "tree", "", "[1, 0, 0]") + "," +
+         R"({"name": "Spot", "position": [-1, 1]},
+            {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+              {"name": "Box", "components": [{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [0, 0],
+                                              "pivot": [0, 0], "sizeDelta": [100, 50]}]}]}]})");
+    EXPECT_EQ(SceneRenderer::screenRect(*find("Tree")), (RectF{690, 310, 100, 100}));
+    EXPECT_EQ(SceneRenderer::screenRect(*find("Spot")), (RectF{540, 260, 0, 0}));
+    EXPECT_EQ(SceneRenderer::screenRect(*find("Canvas/Box")), (RectF{0, 670, 100, 50}));
+    find("Tree")->setActive(false);
+    EXPECT_EQ(SceneRenderer::screenRect(*find("Tree")), RectF{});
+}
+
+TEST_F(SceneRendererTest, RebuildingReusesTheListAndDropsWhatIsGone) {
+    load(kScrollView);
+    draw();
+    const std::size_t before = list.commands.size();
+    find("Canvas/After")->setActive(false);
+    EXPECT_EQ(draw(), (std::vector<std::string>{"rect", "clip on", "sprite in", "clip off"}));
+    EXPECT_EQ(list.commands.size(), before - 1);
+}
+
+}  // namespace
