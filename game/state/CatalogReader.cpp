@@ -10,6 +10,8 @@ namespace files = content_files;
 
 namespace {
 
+constexpr int kMaxLevelLimit = 999;
+
 std::string keyOf(const nlohmann::json& entry) {
     if (!entry.is_object()) return {};
     auto it = entry.find("key");
@@ -35,6 +37,10 @@ void readConfig(const nlohmann::json& doc, ContentMessages& out, ContentConfig& 
     c.idXeng = r.integer("idXeng", Bound::NonNegative);
     c.idSpeedTime = r.integer("idSpeedTime", Bound::NonNegative);
     c.maxLevel = r.integer("maxLevel", Bound::Positive);
+    if (c.maxLevel > kMaxLevelLimit) {
+        r.problem("maxLevel", "must not exceed " + std::to_string(kMaxLevelLimit));
+        c.maxLevel = 1;
+    }
     c.speedtime = r.number("speedtime");
     c.timeminspeed = r.integer("timeminspeed", Bound::Positive);
     c.levelRewardSlots = r.integer("levelRewardSlots", Bound::Positive);

@@ -10,6 +10,9 @@ namespace files = content_files;
 
 namespace {
 
+// Far above any farm, low enough that cell numbers and the saved-key check stay small.
+constexpr int kMaxCellsPerSide = 100;
+
 std::string textField(const nlohmann::json& entry, const char* field) {
     if (!entry.is_object()) return {};
     auto it = entry.find(field);
@@ -33,6 +36,10 @@ void readCamera(EntryReader& r, CameraSetup& c) {
 void readGrid(EntryReader& r, GridLayout& g) {
     g.origin = r.point("origin");
     g.cellsPerSide = r.integer("cellsPerSide", Bound::Positive);
+    if (g.cellsPerSide > kMaxCellsPerSide) {
+        r.problem("cellsPerSide", "must not exceed " + std::to_string(kMaxCellsPerSide));
+        g.cellsPerSide = 1;
+    }
     g.cellWidth = r.number("cellWidth");
     g.cellHeight = r.number("cellHeight");
     g.sprite = r.sprite("sprite");

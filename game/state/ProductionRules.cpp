@@ -48,11 +48,12 @@ std::string recipeLabel(const FactoryRecord& f, size_t i, const ContentDatabase&
            keyedLabel("recipe", i, db.items.has(id) ? db.items.at(id).key : std::string());
 }
 
-int ingredientValue(const ContentDatabase& db, const RecipeRecord& r) {
-    int sum = 0;
+// In 64 bits: prices are any 32-bit value a file may hold.
+long long ingredientValue(const ContentDatabase& db, const RecipeRecord& r) {
+    long long sum = 0;
     for (const ItemOrder& line : r.itemNedd) {
         if (line.soluong > 0 && db.items.has(line.idVatphams))
-            sum += db.items.at(line.idVatphams).giaban * line.soluong;
+            sum += static_cast<long long>(db.items.at(line.idVatphams).giaban) * line.soluong;
     }
     return sum;
 }
@@ -96,12 +97,13 @@ void checkRecipe(const ContentDatabase& db, const FactoryRecord& f, size_t i,
                 field("itemNedd") + "must hold at least one line with a quantity above 0");
         return;
     }
-    const int worthIn = ingredientValue(db, r);
-    const int worthOut = db.items.at(r.idsp).giaban * db.batchSize(r.idsp);
+    const long long worthIn = ingredientValue(db, r);
+    const long long worthOut = static_cast<long long>(db.items.at(r.idsp).giaban) * db.batchSize(r.idsp);
     if (worthOut <= worthIn) {
         out.add(files::kFactories, label,
-                "the ingredients sell for " + str(worthIn) + " gold but one batch of the product only for " +
-                    str(worthOut) + ": a factory good must be worth more than its ingredients");
+                "the ingredients sell for " + std::to_string(worthIn) +
+                    " gold but one batch of the product only for " + std::to_string(worthOut) +
+                    ": a factory good must be worth more than its ingredients");
     }
     const ObjShop* shop = db.building(f.key);
     if (shop && r.levelUnlock < shop->levelUnlock) {
