@@ -57,6 +57,18 @@ void Scene::destroy(GameObject* object, float delaySeconds) {
 
 void Scene::destroyImmediate(GameObject* object) { destroyNow(object); }
 
+void Scene::destroyComponent(Component* c) {
+    if (!c || c->destroyed_) return;
+    if (c->enabledCalled_) {
+        c->enabledCalled_ = false;
+        c->onDisable();
+    }
+    if (c->awoken_) c->onDestroy();
+    c->destroyed_ = true;
+    routines_.stopAllOf(c);
+    routines_.cancelInvokesOf(c);
+}
+
 void Scene::adopt(GameObject* object) {
     if (!object || object->isDestroyed() || &object->scene() == this) return;
     Scene& from = object->scene();

@@ -39,6 +39,8 @@ public:
     // At the end of the frame, or once `delaySeconds` of game time have passed.
     void destroy(GameObject* object, float delaySeconds = 0);
     void destroyImmediate(GameObject* object);
+    // Removes one component at once: onDisable (if it ran onEnable), then onDestroy; it is then gone.
+    void destroyComponent(Component* component);
     // Moves a top object from another scene into this one (its running routines stop; call it
     // from awake, before any start).
     void adopt(GameObject* object);

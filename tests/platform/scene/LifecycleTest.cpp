@@ -129,3 +129,21 @@ TEST_F(LifecycleTest, FindByPathTagAndChildIndex) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LifecycleTest, DestroyedComponentLeavesItsObjectAndIsNoLongerFound) {
+    auto* a = make("a");
+    scene->tick(kFrame);
+    log.clear();
+    Ref<Recorder> ref(a);
+    scene->destroyComponent(a);
+    EXPECT_EQ(log, (std::vector<std::string>{"a.disable", "a.destroy"}));
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(scene->find("a")->getComponent<Recorder>(), nullptr);
+    log.clear();
+    scene->tick(kFrame);
+    EXPECT_TRUE(log.empty());
+}
+
+}  // namespace
