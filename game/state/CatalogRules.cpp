@@ -17,9 +17,7 @@ std::string itemLabel(const ContentDatabase& db, int id) {
     return keyedLabel("item", static_cast<size_t>(id), db.items.has(id) ? db.items.at(id).key : "");
 }
 
-std::string field(const char* name) {
-    return std::string("field \"") + name + "\" ";
-}
+std::string field(const char* name) { return std::string("field \"") + name + "\" "; }
 
 struct SeedRange {
     const char* tag;

@@ -72,12 +72,8 @@ void validate(const ContentDatabase& db, ContentMessages& out) {
 const FactoryRecord* ContentDatabase::factory(const std::string& key) const {
     return findByKey(factories.factories, key);
 }
-const PenRecord* ContentDatabase::pen(const std::string& key) const {
-    return findByKey(pens, key);
-}
-const PetRecord* ContentDatabase::pet(const std::string& key) const {
-    return findByKey(pets, key);
-}
+const PenRecord* ContentDatabase::pen(const std::string& key) const { return findByKey(pens, key); }
+const PetRecord* ContentDatabase::pet(const std::string& key) const { return findByKey(pets, key); }
 
 const ObjShop* ContentDatabase::building(const std::string& key) const {
     for (const ObjShop& e : shop.objNha) {

@@ -9,7 +9,7 @@
 namespace game {
 
 class ContentMessages {
-  public:
+public:
     explicit ContentMessages(std::filesystem::path folder);
 
     // `entry` names the record ("item 14 \"apple\""); empty for a problem of the whole file.
@@ -21,7 +21,7 @@ class ContentMessages {
     const std::vector<std::string>& lines() const { return lines_; }
     std::vector<std::string> take() { return std::move(lines_); }
 
-  private:
+private:
     std::filesystem::path folder_;
     std::vector<std::string> lines_;
 };

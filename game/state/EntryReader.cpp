@@ -38,9 +38,7 @@ const char* listText(Bound bound) {
     return "must be a list of integers";
 }
 
-bool isWhole(const nlohmann::json& v) {
-    return v.is_number_integer() || v.is_number_unsigned();
-}
+bool isWhole(const nlohmann::json& v) { return v.is_number_integer() || v.is_number_unsigned(); }
 
 bool fitsBound(long long n, Bound bound) {
     if (n < -2147483647LL || n > 2147483647LL) return false;
@@ -49,9 +47,7 @@ bool fitsBound(long long n, Bound bound) {
     return true;
 }
 
-std::string quoted(const char* field) {
-    return std::string("field \"") + field + "\" ";
-}
+std::string quoted(const char* field) { return std::string("field \"") + field + "\" "; }
 
 }  // namespace
 
@@ -77,9 +73,7 @@ EntryReader::EntryReader(EntryReader& parent, std::string_view part, const nlohm
     }
 }
 
-bool EntryReader::has(const char* field) const {
-    return isObject_ && value_.contains(field);
-}
+bool EntryReader::has(const char* field) const { return isObject_ && value_.contains(field); }
 
 const nlohmann::json* EntryReader::find(const char* field) {
     if (!isObject_) return nullptr;

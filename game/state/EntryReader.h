@@ -16,7 +16,7 @@ namespace game {
 enum class Bound { Any, NonNegative, Positive };
 
 class EntryReader {
-  public:
+public:
     // Reports the entry itself when `value` is not a JSON object.
     EntryReader(ContentMessages& out, std::string_view file, std::string entry, const nlohmann::json& value);
     // A nested entry, named after its parent ("item 0 \"wheat\" caytrong"); its problems count
@@ -52,7 +52,7 @@ class EntryReader {
     static bool isSpriteId(std::string_view s);
     static bool isKey(std::string_view s);
 
-  private:
+private:
     const nlohmann::json* find(const char* field);
     bool readPoint(const nlohmann::json& v, MapPoint& p) const;
 

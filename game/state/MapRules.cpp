@@ -11,12 +11,8 @@ namespace files = content_files;
 
 namespace {
 
-std::string field(const char* name) {
-    return std::string("field \"") + name + "\" ";
-}
-std::string str(int n) {
-    return std::to_string(n);
-}
+std::string field(const char* name) { return std::string("field \"") + name + "\" "; }
+std::string str(int n) { return std::to_string(n); }
 
 struct GroupRule {
     const char* name;
@@ -69,12 +65,8 @@ void checkGroup(const PlotGroup& g, const GroupRule& rule, const std::string& la
 
 }  // namespace
 
-int lockedPlotCoin(int bought) {
-    return bought <= 0 ? 20 : 20 * bought + 20;
-}
-int lockedPlotGem(int bought) {
-    return bought + 1;
-}
+int lockedPlotCoin(int bought) { return bought <= 0 ? 20 : 20 * bought + 20; }
+int lockedPlotGem(int bought) { return bought + 1; }
 
 int rubbishToolKind(const std::string& name) {
     if (name.rfind("sto", 0) == 0) return 1;

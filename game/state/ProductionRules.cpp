@@ -27,20 +27,14 @@ constexpr int kTutorialGems = 30 - 1;
 // Wheat the player surely holds when the tutorial asks for feed: 3 given, 3 harvested, 1 ordered.
 constexpr int kTutorialWheat = 5;
 
-std::string field(const char* name) {
-    return std::string("field \"") + name + "\" ";
-}
-std::string str(int n) {
-    return std::to_string(n);
-}
+std::string field(const char* name) { return std::string("field \"") + name + "\" "; }
+std::string str(int n) { return std::to_string(n); }
 
 std::string itemName(const ContentDatabase& db, int id) {
     return "item " + str(id) + (db.items.has(id) ? " \"" + db.items.at(id).key + "\"" : std::string());
 }
 
-bool isProductId(int id) {
-    return id >= kFirstProduct && id <= kLastProduct;
-}
+bool isProductId(int id) { return id >= kFirstProduct && id <= kLastProduct; }
 
 std::string recipeLabel(const FactoryRecord& f, size_t i, const ContentDatabase& db) {
     const int id = f.recipes[i].idsp;

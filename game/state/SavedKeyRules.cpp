@@ -19,7 +19,7 @@ struct Owner {
 };
 
 class KeySpace {
-  public:
+public:
     explicit KeySpace(ContentMessages& out) : out_(out) {}
 
     // Reports the first clash of each entry only, so a bad id gives one message, not hundreds.
@@ -32,15 +32,13 @@ class KeySpace {
                      " (" + it->second.entry + ")");
     }
 
-  private:
+private:
     ContentMessages& out_;
     std::map<std::string, Owner> keys_;
     std::set<std::string> reported_;
 };
 
-std::string str(int n) {
-    return std::to_string(n);
-}
+std::string str(int n) { return std::to_string(n); }
 
 void claimAnimals(const ContentDatabase& db, int cells, KeySpace& keys) {
     // The animal keys depend only on the cell and the animal id: a cell holds one pen at a time,

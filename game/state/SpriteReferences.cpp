@@ -10,13 +10,13 @@ namespace files = content_files;
 namespace {
 
 class Collector {
-  public:
+public:
     explicit Collector(std::vector<SpriteReference>& list) : list_(list) {}
     void add(const std::string& sprite, const char* file, const std::string& entry, const char* field) {
         if (!sprite.empty()) list_.push_back({sprite, file, entry, field});
     }
 
-  private:
+private:
     std::vector<SpriteReference>& list_;
 };
 

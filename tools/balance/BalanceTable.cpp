@@ -12,13 +12,9 @@ namespace {
 
 using game::ContentDatabase;
 
-double perHour(int seconds) {
-    return seconds > 0 ? 3600.0 / seconds : 0.0;
-}
+double perHour(int seconds) { return seconds > 0 ? 3600.0 / seconds : 0.0; }
 
-int price(const ContentDatabase& db, int id) {
-    return db.items.has(id) ? db.items.at(id).giaban : 0;
-}
+int price(const ContentDatabase& db, int id) { return db.items.has(id) ? db.items.at(id).giaban : 0; }
 
 std::string duration(int s) {
     if (s < 60) return std::to_string(s) + " s";

@@ -14,9 +14,7 @@ const ContentLoadResult& shipped() {
     static const ContentLoadResult result = loadContent(std::filesystem::path(FARM_SOURCE_DIR) / "content");
     return result;
 }
-const ContentDatabase& db() {
-    return shipped().content;
-}
+const ContentDatabase& db() { return shipped().content; }
 
 // The order pool of a level, as orders draw it.
 std::set<int> orderPool(int level) {
@@ -51,9 +49,7 @@ TEST(ContentShipped, FollowsTheIdLayout) {
     EXPECT_EQ(db().shop.itemTab, std::vector<int>({78, 79, 80, 81, 82}));  // no watering can
 }
 
-TEST(ContentShipped, OnlyItemZeroIsOrderedAtLevelOne) {
-    EXPECT_EQ(orderPool(1), std::set<int>({0}));
-}
+TEST(ContentShipped, OnlyItemZeroIsOrderedAtLevelOne) { EXPECT_EQ(orderPool(1), std::set<int>({0})); }
 
 TEST(ContentShipped, EveryOrderableItemIsProducedByItsLevel) {
     const std::vector<int> from = firstProductionLevels(db());

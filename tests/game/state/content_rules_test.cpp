@@ -48,7 +48,7 @@ TEST(ContentSavedKeys, ShippedContentHasNoCollision) {
 }
 
 class SpriteFiles : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         // One folder per test: ctest runs the tests of this binary side by side.
         assets_ = fs::path(FARM_BINARY_DIR) / "content_sprite_check" /
