@@ -1,0 +1,174 @@
+#include "app/Program.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include "app/GameRegistry.h"
+#include "app/SdlWindowBackend.h"
+#include "game/state/ContentCheck.h"
+#include "platform/ads/AdsConfig.h"
+#include "platform/app/AppLoop.h"
+#include "platform/app/AppOptions.h"
+#include "platform/app/AssetPaths.h"
+#include "platform/app/GameSession.h"
+#include "platform/app/WindowLoop.h"
+#include "platform/headless/HeadlessDriver.h"
+#include "platform/headless/PngScreenshots.h"
+#include "platform/headless/Script.h"
+#include "platform/headless/ScriptRunner.h"
+#include "platform/sdl/Gallery.h"
+#include "platform/sdl/SdlAudioDevice.h"
+#include "platform/sdl/SdlTextCache.h"
+#include "platform/sdl/SdlWindow.h"
+
+namespace farm {
+
+namespace {
+
+using namespace platform;
+
+constexpr LocalDateTime kHeadlessClock{2026, 6, 15, 9, 0, 0};
+constexpr std::uint64_t kHeadlessSeed = 1;
+constexpr const char* kLoadingScene = "Loading";
+
+int checkContent(const AssetPaths& assets, std::ostream& out) {
+    std::vector<std::string> problems =
+        game::checkContent(assets.content, std::filesystem::path(assets.art).parent_path());
+    AdsConfig::load(assets.content + "/ads.json", problems);
+    for (const auto& p : problems) out << p << "\n";
+    if (problems.empty()) out << "content: no problems in " << assets.content << "\n";
+    return problems.empty() ? 0 : 1;
+}
+
+int gallery(const AssetPaths& assets, const std::string& file, std::ostream& out, std::ostream& err) {
+    GalleryDef def;
+    def.artDir = assets.art;
+    def.fontDir = assets.fonts;
+    const GalleryResult r = writeGallery(def, file);
+    for (const auto& p : r.problems) err << p << "\n";
+    if (!r.error.empty()) err << "farm: --gallery: " << r.error << "\n";
+    for (const auto& page : r.pages) out << page << "\n";
+    return r.ok() ? 0 : 1;
+}
+
+std::uint64_t timeSeed() {
+    return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+}
+
+// Opening the game failed: a bad --scene is the command line's fault, anything else the save's.
+int startFailure(const GameSession& session, const AppOptions& o, std::ostream& err) {
+    if (session.failure() == GameSession::Failure::Scene && !o.scene.empty()) {
+        err << "farm: --scene " << session.error() << "\n";
+        return 2;
+    }
+    err << "farm: " << session.error() << "\n";
+    return 1;
+}
+
+SessionDef sessionDef(const AppOptions& o, const AssetPaths& assets, const std::string& dataDir) {
+    SessionDef s;
+    s.dataDir = dataDir;
+    s.assets = assets;
+    s.language = o.language.empty() ? DeviceLanguage::fromEnvironment().code() : o.language;
+    if (o.headless) {
+        s.clock = DeviceClock::virtualAt(o.clock.value_or(kHeadlessClock));
+    } else {
+        s.clock = DeviceClock::real();
+        if (o.clock) s.clock.set(*o.clock);
+    }
+    s.seed = o.seed.value_or(o.headless ? kHeadlessSeed : timeSeed());
+    s.startScene = o.scene.empty() ? kLoadingScene : o.scene;
+    s.registerGame = game::registerGame;
+    return s;
+}
+
+int runHeadlessGame(const AppOptions& o, SessionDef def, const Script* script, std::ostream& err) {
+    SdlTextCache text(nullptr, SdlTextDef{def.assets.fonts});
+    def.textMeasurer = &text;
+    PngScreenshots screenshots(def.assets.art, def.assets.fonts);
+    GameSession session(std::move(def));
+    if (!session.start()) return startFailure(session, o, err);
+    AppLoop loop(session);
+    const int code = runHeadless(loop, script, &screenshots, err);
+    session.stop();
+    return code;
+}
+
+int runWindowGame(const AppOptions& o, SessionDef def, const Script* script, std::ostream& err) {
+    SdlWindowDef windowDef;
+    windowDef.renderer.artDir = def.assets.art;
+    windowDef.renderer.fontDir = def.assets.fonts;
+    std::string error;
+    std::unique_ptr<SdlWindow> window = SdlWindow::open(windowDef, error);
+    if (!window) {
+        err << "farm: cannot open a window: " << error << " (farm --headless runs without one)\n";
+        return 1;
+    }
+    def.textMeasurer = &window->textMeasurer();
+    def.openUrl = [w = window.get()](const std::string& url) { return w->openUrl(url); };
+    def.makeAudio = [] { return std::make_unique<SdlAudioDevice>(); };
+    PngScreenshots screenshots(def.assets.art, def.assets.fonts);
+    GameSession session(std::move(def));
+    if (!session.start()) return startFailure(session, o, err);
+    AppLoop loop(session);
+    SdlWindowBackend backend(*window);
+    WindowLoop windowLoop(loop, backend);
+    int code = 0;
+    if (script) {
+        ScriptRunner runner(*script, loop, &screenshots);
+        windowLoop.run([&](std::vector<InputEvent>& input) {
+            switch (runner.beforeFrame(input)) {
+                case ScriptRunner::State::Running: return WindowLoop::HookState::Running;
+                case ScriptRunner::State::Finished: return WindowLoop::HookState::Finished;
+                case ScriptRunner::State::Failed: break;
+            }
+            err << runner.message() << "\n";
+            code = runner.exitCode();
+            return WindowLoop::HookState::Stop;
+        });
+    } else {
+        windowLoop.run();
+    }
+    session.stop();
+    return code;
+}
+
+}  // namespace
+
+int runProgram(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    const AppOptions::Parsed parsed = AppOptions::parse(args);
+    if (!parsed.ok()) {
+        err << parsed.error << "\n";
+        return 2;
+    }
+    const AppOptions& o = parsed.options;
+    if (o.help) {
+        out << AppOptions::usage();
+        return 0;
+    }
+    const AssetPaths assets = AssetPaths::fromEnvironment();
+    if (o.checkContent) return checkContent(assets, out);
+    if (!o.gallery.empty()) return gallery(assets, o.gallery, out, err);
+
+    const std::string dataDir = o.dataDir.empty() ? userDataDir(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"))
+                                                  : o.dataDir;
+    if (dataDir.empty()) {
+        err << "farm: no user data folder (neither XDG_DATA_HOME nor HOME is set); give one with --data-dir DIR\n";
+        return 1;
+    }
+    std::unique_ptr<Script> script;
+    if (!o.script.empty()) {
+        script = std::make_unique<Script>(Script::load(o.script));
+        if (!script->ok()) {
+            for (const auto& e : script->errors) err << e << "\n";
+            return 2;
+        }
+    }
+    SessionDef def = sessionDef(o, assets, dataDir);
+    return o.headless ? runHeadlessGame(o, std::move(def), script.get(), err)
+                      : runWindowGame(o, std::move(def), script.get(), err);
+}
+
+}  // namespace farm

@@ -1,0 +1,22 @@
+#include "platform/app/EngineSystems.h"
+
+#include "platform/input/InputSystem.h"
+#include "platform/physics/PhysicsSetup.h"
+#include "platform/scene/Engine.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/UiComponents.h"
+#include "platform/view/ViewComponents.h"
+
+namespace platform {
+
+void installEngineSystems(Engine& engine) {
+    // The engine's own components, so scene files can name them.
+    registerViewComponents(engine.components());
+    registerUiComponents(engine.components());
+    registerPhysicsComponents(engine.components());
+    installInput(engine);
+    installPhysics(engine);
+    installTweens(engine);
+}
+
+}  // namespace platform

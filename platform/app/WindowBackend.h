@@ -1,0 +1,20 @@
+#pragma once
+// What the window loop needs from a real window (SdlWindow in the program, a fake in tests).
+#include <vector>
+
+#include "platform/input/InputEvent.h"
+#include "platform/render/DrawList.h"
+
+namespace platform {
+
+class WindowBackend {
+public:
+    virtual ~WindowBackend() = default;
+    // Appends the waiting input; with waitMs > 0 first sleeps until an event comes or waitMs pass.
+    virtual void pollEvents(std::vector<InputEvent>& out, int waitMs) = 0;
+    virtual void present(const DrawList& list) = 0;
+    virtual int drawableWidth() const = 0;
+    virtual int drawableHeight() const = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,57 @@
+#pragma once
+// Paces the game in a real window: frames on the real clock, at most 60 a second; when nothing
+// moves (no input and the same picture for a while) about 10 a second, sleeping in between;
+// in the background or minimised no frames at all, only waiting for the window to come back.
+// A frame's picture is presented only when it differs from the last one shown.
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "platform/app/AppLoop.h"
+#include "platform/app/WindowBackend.h"
+#include "platform/render/DrawList.h"
+
+namespace platform {
+
+struct WindowLoopDef {
+    std::int64_t frameMicros = 16667;       // the 60-a-second cap
+    std::int64_t idleFrameMicros = 100000;  // frames while idle
+    int quietFramesBeforeIdle = 15;         // frames without input or change before idling
+    std::int64_t maxDtMicros = 250000;      // a stall (a debugger, a slow disk) is not game time
+    int pausedWaitMs = 500;
+    // Monotonic microseconds; the steady clock when empty.
+    std::function<std::int64_t()> nowMicros;
+};
+
+class WindowLoop {
+public:
+    // Called before each frame (a script): may add input; Running keeps the loop at full pace,
+    // Finished stops the calls and Stop ends the loop.
+    enum class HookState { Running, Finished, Stop };
+    using FrameHook = std::function<HookState(std::vector<InputEvent>& input)>;
+
+    WindowLoop(AppLoop& loop, WindowBackend& window, WindowLoopDef def = {});
+
+    // Runs until the window closes, the game quits or the hook says stop.
+    void run(const FrameHook& beforeFrame = {});
+
+    bool idle() const { return quietFrames_ >= def_.quietFramesBeforeIdle; }
+    int presentedFrames() const { return presented_; }
+
+private:
+    std::int64_t now() const;
+    // Collects events until the next frame is due (early when idle and something happens).
+    void collectInput(std::int64_t dueMicros);
+    void waitWhilePaused();
+
+    AppLoop& loop_;
+    WindowBackend& window_;
+    WindowLoopDef def_;
+    std::vector<InputEvent> input_;
+    DrawList shown_, next_;
+    bool shownValid_ = false;
+    int quietFrames_ = 0;
+    int presented_ = 0;
+};
+
+}  // namespace platform
