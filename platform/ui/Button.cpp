@@ -57,7 +57,7 @@ void Button::callHandler() {
 }
 
 void Button::onPointerDown(PointerEventData&) {
-    if (canInteract()) pressed_ = true;
+    if (isActiveAndEnabled() && canInteract()) pressed_ = true;
 }
 
 void Button::onPointerUp(PointerEventData&) { pressed_ = false; }

@@ -130,6 +130,13 @@ void ScrollRect::onDisable() {
     velocity = {0, 0};
 }
 
+void ScrollRect::onEnable() {
+    // Moves made before the first frame (a drag, code setting the position) still count as moves.
+    const RectTransform* rt = content ? content->getComponent<RectTransform>() : nullptr;
+    haveLast_ = rt != nullptr;
+    if (rt) lastPosition_ = rt->anchoredPosition;
+}
+
 void ScrollRect::awake() {
     if (movementType != "elastic" && movementType != "clamped")
         engine().log(objectPath(gameObject()) + ": ScrollRect: movementType \"" + movementType +
@@ -177,11 +184,10 @@ void ScrollRect::lateUpdate() {
         const Vec2 measured{(now.x - lastPosition_.x) * f.unit.x / dt, (now.y - lastPosition_.y) * f.unit.y / dt};
         velocity = velocity + (measured - velocity) * k;
     }
-    const bool moved = !haveLast_ || !(now == lastPosition_);
+    const bool moved = haveLast_ && !(now == lastPosition_);
     lastPosition_ = now;
-    const bool first = !haveLast_;
     haveLast_ = true;
-    if (moved && !first) {
+    if (moved) {
         const Vec2 np = normalizedPosition();
         const auto listeners = listeners_;
         for (const auto& fn : listeners) fn(np);

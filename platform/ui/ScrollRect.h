@@ -49,7 +49,8 @@ public:
     void onEndDrag(PointerEventData&) override;
 
 protected:
-    void awake() override;        // reports a movement type the scene file misspelt
+    void awake() override;       // reports a movement type the scene file misspelt
+    void onEnable() override;
     void lateUpdate() override;  // inertia and keeping the content in bounds
     void onDisable() override;
 
