@@ -14,6 +14,7 @@ namespace platform {
 
 struct Animator::Runtime {
     std::shared_ptr<const AnimatorController> controller;
+    bool failed = false;  // reported once, not retried every time the object shows
     std::string state;
     float time = 0;
     // Where each animated object was when the state began (for position offsets).
@@ -74,17 +75,19 @@ const AnimationKey* discrete(const AnimationTrack& tr, float t) {
 
 }  // namespace
 
-void Animator::awake() {
-    rt_ = std::make_shared<Runtime>();
-    if (controller.empty()) return;
-    std::vector<std::string> errors;
-    rt_->controller = AnimatorController::load(engine().contentDir() + "/animators/" + controller + ".json", errors);
-    for (const auto& e : errors) engine().log("animator: " + e);
-}
+void Animator::awake() { rt_ = std::make_shared<Runtime>(); }
 
 void Animator::onEnable() {
+    // The controller is read on first use, so code that sets `controller` after adding works too.
+    if (!rt_) rt_ = std::make_shared<Runtime>();
+    if (!rt_->controller && !controller.empty() && !rt_->failed) {
+        std::vector<std::string> errors;
+        rt_->controller = AnimatorController::load(engine().contentDir() + "/animators/" + controller + ".json", errors);
+        rt_->failed = !rt_->controller;
+        for (const auto& e : errors) engine().log("animator: " + e);
+    }
     // Like a fresh start: enabling plays the entry state again (a dialog pops each time it opens).
-    if (!rt_ || !rt_->controller) return;
+    if (!rt_->controller) return;
     rt_->state.clear();
     triggers_.clear();
     const std::string entry = rt_->controller->entry;
@@ -132,6 +135,7 @@ void Animator::update() {
         if (ok && tr.from == "any" && tr.trigger.empty() && tr.to == rt_->state) ok = false;
         if (!ok) continue;
         if (!tr.trigger.empty()) triggers_.erase(tr.trigger);
+        applyState(st, st.loop ? rt_->time : std::min(rt_->time, st.duration));  // land the pose it ends on
         rt_->state = tr.to;
         rt_->time = 0;
         rt_->bases.clear();
@@ -141,8 +145,12 @@ void Animator::update() {
         break;
     }
 
-    const AnimationState& now = c.states.at(rt_->state);
-    float t = rt_->time;
+    applyState(c.states.at(rt_->state), rt_->time);
+
+}
+
+void Animator::applyState(const AnimationState& now, float time) {
+    float t = time;
     if (now.loop && now.duration > 0) t = std::fmod(t, now.duration);
     for (const auto& tr : now.tracks) {
         if (tr.keys.empty()) continue;

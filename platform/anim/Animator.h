@@ -11,6 +11,8 @@
 
 namespace platform {
 
+struct AnimationState;
+
 class Animator : public Component {
 public:
     const char* typeName() const override { return "Animator"; }
@@ -31,6 +33,7 @@ protected:
 
 private:
     struct Runtime;
+    void applyState(const AnimationState& state, float time);
     std::shared_ptr<Runtime> rt_;
     std::map<std::string, bool> bools_;
     std::map<std::string, bool> triggers_;
