@@ -1,5 +1,6 @@
 #include "platform/app/EngineSystems.h"
 
+#include "platform/app/PhysicsPointQuery.h"
 #include "platform/input/InputSystem.h"
 #include "platform/physics/PhysicsSetup.h"
 #include "platform/scene/Engine.h"
@@ -16,6 +17,7 @@ void installEngineSystems(Engine& engine) {
     registerPhysicsComponents(engine.components());
     installInput(engine);
     installPhysics(engine);
+    PhysicsPointQuery::install(engine);
     installTweens(engine);
 }
 

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include <stdlib.h>
+
 #include "platform/ads/AdsConfig.h"
 #include "platform/app/EngineSystems.h"
 #include "platform/app/SoundFolderAudio.h"
@@ -21,6 +23,10 @@ GameSession::GameSession(SessionDef def) : def_(std::move(def)) {
 GameSession::~GameSession() {
     stop();
     killed_.clear();
+    for (const auto& dir : scratchDirs_) {
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
 }
 
 bool GameSession::fail(Failure failure, std::string message) {
@@ -117,9 +123,18 @@ bool GameSession::restart() {
 bool GameSession::kill() {
     if (live_) {
         carryOverClock();
-        live_->engine->setCommitHook({});
-        live_->engine->setLogEcho(false);
-        killed_.push_back(std::move(live_));
+        std::unique_ptr<Live> dead = std::move(live_);
+        dead->engine->setCommitHook({});
+        dead->engine->setLogEcho(false);
+        // The save is held exclusively, so the new run can only open it once this one lets go.
+        std::string pattern = (std::filesystem::temp_directory_path() / "farm-killed-XXXXXX").string();
+        if (mkdtemp(pattern.data())) {
+            scratchDirs_.push_back(pattern);
+            dead->scratch = PreferenceStore::open(std::filesystem::path(pattern) / "save.db").store;
+        }
+        dead->engine->setStore(dead->scratch.get());
+        dead->store.reset();
+        killed_.push_back(std::move(dead));
     }
     return start();
 }

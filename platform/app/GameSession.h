@@ -55,7 +55,7 @@ public:
     // Leaves cleanly (commit, every scene destroyed so each onDestroy runs, commit) and starts again.
     bool restart();
     // Ends at once: writes not yet committed are lost and no destroy hook runs; then starts again
-    // from what the disk holds.
+    // from what the disk holds. (The killed run's objects stay in memory until the session ends.)
     bool kill();
     // Leaves cleanly; the session can start again.
     void stop();
@@ -85,6 +85,7 @@ public:
 private:
     // Declared so that the engine goes first and the services it points at after it.
     struct Live {
+        std::unique_ptr<PreferenceStore> scratch;  // a killed run's stand-in save
         std::unique_ptr<PreferenceStore> store;
         std::unique_ptr<AudioDevice> device;
         RecordingAudioDevice* recording = nullptr;
@@ -104,9 +105,11 @@ private:
     OfflineAdsDef adsDef_;
     std::vector<std::string> adsErrors_;
     std::unique_ptr<Live> live_;
-    // Killed runs stay here, untouched, until the session ends: their destroy hooks then run
-    // against their own stores, which are never committed again.
+    // Killed runs stay here, untouched, until the session ends. Their save is closed at the kill
+    // (dropping what was not committed); their engines point at a scratch store instead, which
+    // their destroy hooks write into when the session ends, and which is then thrown away.
     std::vector<std::unique_ptr<Live>> killed_;
+    std::vector<std::string> scratchDirs_;
     Failure failure_ = Failure::None;
     std::string error_;
     std::string lastCommitError_;

@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "platform/app/AppLoop.h"
+#include "platform/app/DrawListCompare.h"
+#include "platform/app/WindowLoop.h"
+#include "tests/platform/app/SessionFixture.h"
+
+using namespace platform;
+using platform::test::TempDir;
+using platform::test::testSessionDef;
+
+namespace {
+
+constexpr std::int64_t kMs = 1000;
+
+// A window on a fake clock: waiting moves the clock; events come at their times.
+struct FakeWindow : WindowBackend {
+    std::int64_t now = 0;
+    std::vector<std::pair<std::int64_t, InputEvent>> events;  // by time
+    std::vector<int> waits;
+    int presents = 0;
+
+    void at(std::int64_t t, InputEvent e) {
+        events.emplace_back(t, e);
+        std::stable_sort(events.begin(), events.end(), [](auto& a, auto& b) { return a.first < b.first; });
+    }
+    void pollEvents(std::vector<InputEvent>& out, int waitMs) override {
+        waits.push_back(waitMs);
+        if (waitMs > 0) {
+            const std::int64_t until = now + waitMs * kMs;
+            const bool early = !events.empty() && events.front().first <= until;
+            now = early ? std::max(now, events.front().first) : until;
+        }
+        while (!events.empty() && events.front().first <= now) {
+            out.push_back(events.front().second);
+            events.erase(events.begin());
+        }
+    }
+    void present(const DrawList&) override { ++presents; }
+    int drawableWidth() const override { return 1280; }
+    int drawableHeight() const override { return 720; }
+};
+
+struct WindowLoopTest : ::testing::Test {
+    TempDir dir;
+    GameSession session{testSessionDef(dir.path())};
+    FakeWindow window;
+    std::unique_ptr<AppLoop> loop;
+
+    void SetUp() override {
+        ASSERT_TRUE(session.start()) << session.error();
+        loop = std::make_unique<AppLoop>(session);
+    }
+    void run() {
+        WindowLoopDef def;
+        def.nowMicros = [this] { return window.now; };
+        WindowLoop(*loop, window, def).run();
+    }
+    std::int64_t frames() const { return session.running() ? session.engine().frameCount() : -1; }
+};
+
+TEST_F(WindowLoopTest, StillPictureSlowsToIdleAndIsPresentedOnlyWhenDue) {
+    window.at(3000 * kMs, WindowInput{WindowInput::Kind::Quit});
+    run();
+    EXPECT_TRUE(loop->quitRequested());
+    // 15 quick frames, then about ten a second.
+    EXPECT_GE(frames(), 30);
+    EXPECT_LE(frames(), 60);
+    EXPECT_LE(window.presents, 4) << "the same picture is shown again once a second at most";
+    EXPECT_EQ(*std::max_element(window.waits.end() - 4, window.waits.end()), 100) << "sleeping between idle frames";
+}
+
+TEST_F(WindowLoopTest, InputKeepsFullPaceButNeverAboveSixtyFrames) {
+    for (std::int64_t t = 0; t < 1000 * kMs; t += 2 * kMs)
+        window.at(t, PointerInput{PointerInput::Phase::Move, 0, 10.0f + static_cast<float>(t % 7), 10});
+    window.at(1000 * kMs, WindowInput{WindowInput::Kind::Quit});
+    run();
+    EXPECT_GE(frames(), 55);
+    EXPECT_LE(frames(), 61);
+}
+
+TEST_F(WindowLoopTest, BackgroundStopsFramesAndTellsSoundAndAds) {
+    window.at(500 * kMs, WindowInput{WindowInput::Kind::FocusLost});
+    window.at(2500 * kMs, WindowInput{WindowInput::Kind::FocusGained});
+    window.at(2600 * kMs, WindowInput{WindowInput::Kind::Quit});
+    std::vector<std::string> states;
+    session.ads().subscribeAppState([&](AppState s) { states.push_back(appStateName(s)); });
+    run();
+    EXPECT_LE(frames(), 50) << "no frames for the two seconds away";
+    EXPECT_GE(std::count(window.waits.begin(), window.waits.end(), 500), 3) << "waiting, not spinning";
+    const auto& calls = session.recordingAudio()->calls();
+    std::vector<bool> pauses;
+    for (const auto& c : calls)
+        if (c.kind == RecordingAudioDevice::Call::Kind::PauseAll) pauses.push_back(c.paused);
+    EXPECT_EQ(pauses, (std::vector<bool>{true, false}));
+    EXPECT_EQ(states, (std::vector<std::string>{"Background", "Foreground"}));
+}
+
+TEST_F(WindowLoopTest, ResizeReachesTheEngineAndTheNextPicture) {
+    window.at(100 * kMs, WindowInput{WindowInput::Kind::Resized, 800, 600});
+    window.at(200 * kMs, WindowInput{WindowInput::Kind::Quit});
+    run();
+    EXPECT_EQ(session.engine().screenWidth(), 800);
+    EXPECT_EQ(session.engine().screenHeight(), 600);
+    EXPECT_EQ(window.presents, 2) << "the first picture and the resized one";
+}
+
+TEST(DrawListCompareTest, AnyDifferenceInACommandCounts) {
+    DrawList a;
+    a.width = 10;
+    a.height = 10;
+    DrawSprite sprite;
+    sprite.sprite = "ui/tile";
+    sprite.dst = {0, 0, 5, 5};
+    DrawText text;
+    text.text = "Hi";
+    a.commands.push_back(sprite);
+    a.commands.push_back(text);
+    DrawList b = a;
+    EXPECT_TRUE(sameDrawList(a, b));
+    std::get<DrawText>(b.commands[1]).text = "Ho";
+    EXPECT_FALSE(sameDrawList(a, b));
+    b = a;
+    std::get<DrawSprite>(b.commands[0]).fillAmount = 0.5f;
+    EXPECT_FALSE(sameDrawList(a, b));
+    b = a;
+    b.commands[1] = DrawRect{};
+    EXPECT_FALSE(sameDrawList(a, b));
+}
+
+}  // namespace
