@@ -2,6 +2,7 @@
 
 #include "platform/scene/Engine.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/ComponentKind.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/InterfaceWalk.h"
 
@@ -15,8 +16,9 @@ public:
     void visit(const InterfaceNode& n) override {
         if (!n.blocksRaycasts || n.alpha <= 0) return;
         for (const auto& c : n.object->components()) {
-            auto* g = dynamic_cast<const Graphic*>(c.get());
-            if (!g || !g->raycastTarget || !g->enabled() || g->isDestroyed()) continue;
+            if (!(componentKinds(*c) & kGraphicKind)) continue;
+            const auto* g = &asKind<Graphic>(*c);
+            if (!g->raycastTarget || !g->enabled() || g->isDestroyed()) continue;
             out_.push_back({Ref<GameObject>(n.object), n.clipped ? intersectRects(n.screen, n.clip) : n.screen});
             return;
         }

@@ -7,6 +7,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/ComponentKind.h"
 #include "platform/ui/RectLayout.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
@@ -36,20 +37,23 @@ struct Walker {
         const RectTransform* rt = nullptr;
         bool viewport = false;
         for (const auto& c : o.components()) {
-            Component* comp = c.get();
-            if (comp->isDestroyed()) continue;
-            if (auto* r = dynamic_cast<RectTransform*>(comp)) {
-                if (!rt) rt = r;
-            } else if (auto* g = dynamic_cast<CanvasGroup*>(comp)) {
-                if (!g->enabled()) continue;
-                n.alpha *= g->alpha;
-                n.blocksRaycasts = n.blocksRaycasts && g->blocksRaycasts;
-            } else if (auto* b = dynamic_cast<Button*>(comp)) {
-                n.pressed = n.pressed || (b->enabled() && b->pressed() && b->canInteract());
-            } else if (auto* s = dynamic_cast<ScrollRect*>(comp)) {
-                viewport = viewport || s->enabled();
-            } else if (auto* nested = dynamic_cast<Canvas*>(comp)) {
-                if (&o != canvasObject && !nested->enabled()) return;  // a switched-off inner canvas hides its tree
+            const Component& comp = *c;
+            if (comp.isDestroyed()) continue;
+            const unsigned kinds = componentKinds(comp);
+            if (kinds & kRectTransformKind) {
+                if (!rt) rt = &asKind<RectTransform>(comp);
+            } else if (kinds & kCanvasGroupKind) {
+                const auto& g = asKind<CanvasGroup>(comp);
+                if (!g.enabled()) continue;
+                n.alpha *= g.alpha;
+                n.blocksRaycasts = n.blocksRaycasts && g.blocksRaycasts;
+            } else if (kinds & kButtonKind) {
+                const auto& b = asKind<Button>(comp);
+                n.pressed = n.pressed || (b.enabled() && b.pressed() && b.canInteract());
+            } else if (kinds & kScrollRectKind) {
+                viewport = viewport || comp.enabled();
+            } else if (kinds & kCanvasKind) {
+                if (&o != canvasObject && !comp.enabled()) return;  // a switched-off inner canvas hides its tree
             }
         }
         RectLayout layout = rootLayout;

@@ -45,20 +45,14 @@ float Camera::pixelsPerUnit() const {
     return static_cast<float>(engine().screenHeight()) / (2 * std::max(orthographicSize, kMinOrthographicSize));
 }
 
-Vec2 Camera::worldToScreen(Vec2 world) const {
-    const Vec2 c = gameObject().position().xy();
-    const float ppu = pixelsPerUnit();
+Camera::Projection Camera::projection() const {
     const Engine& e = engine();
-    return {(world.x - c.x) * ppu + static_cast<float>(e.screenWidth()) * 0.5f,
-            static_cast<float>(e.screenHeight()) * 0.5f - (world.y - c.y) * ppu};
+    return {gameObject().position().xy(), pixelsPerUnit(),
+            {static_cast<float>(e.screenWidth()) * 0.5f, static_cast<float>(e.screenHeight()) * 0.5f}};
 }
 
-Vec2 Camera::screenToWorld(Vec2 screen) const {
-    const Vec2 c = gameObject().position().xy();
-    const float ppu = pixelsPerUnit();
-    const Engine& e = engine();
-    return {c.x + (screen.x - static_cast<float>(e.screenWidth()) * 0.5f) / ppu,
-            c.y + (static_cast<float>(e.screenHeight()) * 0.5f - screen.y) / ppu};
-}
+Vec2 Camera::worldToScreen(Vec2 world) const { return projection().toScreen(world); }
+
+Vec2 Camera::screenToWorld(Vec2 screen) const { return projection().toWorld(screen); }
 
 }  // namespace platform

@@ -1,9 +1,12 @@
 #include "platform/view/DrawOrder.h"
 
 #include <algorithm>
+#include <bit>
+#include <cmath>
 
 #include "platform/scene/Engine.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/ComponentKind.h"
 #include "platform/view/SortingLayers.h"
 #include "platform/view/SpriteRenderer.h"
 
@@ -20,33 +23,91 @@ float worldDepth(const GameObject& o) {
 
 bool drawable(const SpriteRenderer& s) { return s.enabled() && !s.isDestroyed() && !s.sprite.empty(); }
 
+// An object's whole local-to-world transform, composed as GameObject composes it: scale, turn, move.
+struct Transform {
+    float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;  // p -> (a x + c y + tx, b x + d y + ty)
+    float z = 0;
+    Vec2 scale{1, 1};
+    float rotationDeg = 0;
+
+    Transform then(const GameObject& o) const {
+        const Vec3 p = o.localPosition(), s = o.localScale();
+        const float r = o.localRotation();
+        float cs = 1, sn = 0;
+        if (r != 0) {
+            const float rad = r * 3.14159265358979f / 180.0f;
+            cs = std::cos(rad);
+            sn = std::sin(rad);
+        }
+        const float la = cs * s.x, lb = sn * s.x, lc = -sn * s.y, ld = cs * s.y;
+        Transform t;
+        t.a = a * la + c * lb;
+        t.b = b * la + d * lb;
+        t.c = a * lc + c * ld;
+        t.d = b * lc + d * ld;
+        t.tx = a * p.x + c * p.y + tx;
+        t.ty = b * p.x + d * p.y + ty;
+        t.z = z + p.z;
+        t.scale = {scale.x * s.x, scale.y * s.y};
+        t.rotationDeg = rotationDeg + r;
+        return t;
+    }
+};
+
+// Sorting on two integers instead of four mixed fields keeps the per-frame sort cheap.
+std::uint32_t orderable(float f) {
+    if (f == 0) f = 0;  // -0 sorts as 0
+    const auto bits = std::bit_cast<std::uint32_t>(f);
+    return bits & 0x80000000u ? ~bits : bits | 0x80000000u;
+}
+
+// An item's key packed into two integers, with its place in the walk as the last part.
+struct SortKey {
+    std::uint64_t high, low;
+    std::uint32_t index() const { return static_cast<std::uint32_t>(low); }
+    bool operator<(const SortKey& o) const { return high != o.high ? high < o.high : low < o.low; }
+};
+
+SortKey pack(const DrawKey& k, std::size_t index) {
+    const std::uint64_t high = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(k.layerRank) ^ 0x80000000u) << 32) |
+                               (static_cast<std::uint32_t>(k.order) ^ 0x80000000u);
+    // Larger depth first: the complement of the depth's order.
+    const std::uint64_t low = (static_cast<std::uint64_t>(~orderable(k.depth)) << 32) | static_cast<std::uint32_t>(index);
+    return {high, low};
+}
+
 struct Collector {
     bool withSprites;
     std::vector<DrawItem>& world;
     std::vector<DrawItem>& screen;
     int next = 0;
 
-    void walk(const GameObject& o, bool insideCanvas) {
+    void walk(const GameObject& o, const Transform& parent, bool insideCanvas) {
         if (!o.activeSelf() || o.isDestroyed()) return;
+        const Transform t = parent.then(o);
         bool canvasHere = false;
         for (const auto& c : o.components()) {
-            const Component* comp = c.get();
-            if (withSprites)
-                if (auto* s = dynamic_cast<const SpriteRenderer*>(comp)) {
-                    if (drawable(*s))
-                        world.push_back({{sortingLayerRank(s->sortingLayer), s->sortingOrder, worldDepth(o), next++}, s});
-                    continue;
-                }
-            if (auto* cv = dynamic_cast<const Canvas*>(comp)) {
+            const Component& comp = *c;
+            const unsigned kinds = componentKinds(comp);
+            if (withSprites && (kinds & kSpriteRendererKind)) {
+                const auto& s = asKind<SpriteRenderer>(comp);
+                if (!drawable(s)) continue;
+                DrawItem& item = world.emplace_back();
+                item.key = {sortingLayerRank(s.sortingLayer), s.sortingOrder, t.z, next++};
+                item.sprite = &s;
+                item.pose = {{t.tx, t.ty}, t.scale, t.rotationDeg};
+            }
+            if (kinds & kCanvasKind) {
                 canvasHere = true;
+                const auto& cv = asKind<Canvas>(comp);
                 // Only the outermost canvas of a tree sorts; inner ones draw as part of it.
-                if (insideCanvas || !cv->enabled() || cv->isDestroyed()) continue;
-                const DrawKey key{sortingLayerRank(cv->sortingLayer), cv->sortingOrder,
-                                  cv->isWorldSpace() ? worldDepth(o) : 0, next++};
-                (cv->isWorldSpace() ? world : screen).push_back({key, nullptr, cv});
+                if (insideCanvas || !cv.enabled() || cv.isDestroyed()) continue;
+                DrawItem& item = (cv.isWorldSpace() ? world : screen).emplace_back();
+                item.key = {sortingLayerRank(cv.sortingLayer), cv.sortingOrder, cv.isWorldSpace() ? t.z : 0, next++};
+                item.canvas = &cv;
             }
         }
-        for (int i = 0; i < o.childCount(); ++i) walk(*o.child(i), insideCanvas || canvasHere);
+        for (int i = 0; i < o.childCount(); ++i) walk(*o.child(i), t, insideCanvas || canvasHere);
     }
 };
 
@@ -59,11 +120,12 @@ bool screenBefore(const DrawItem& a, const DrawItem& b) {
 void topmostIn(const GameObject& o, bool& found, DrawKey& best) {
     if (!o.activeSelf() || o.isDestroyed()) return;
     for (const auto& c : o.components())
-        if (auto* s = dynamic_cast<const SpriteRenderer*>(c.get()); s && drawable(*s)) {
-            const DrawKey k{sortingLayerRank(s->sortingLayer), s->sortingOrder, worldDepth(o), 0};
-            if (!found || drawnBeforeIgnoringTree(best, k)) best = k;
-            found = true;
-        }
+        if (componentKinds(*c) & kSpriteRendererKind)
+            if (const auto& s = asKind<SpriteRenderer>(*c); drawable(s)) {
+                const DrawKey k{sortingLayerRank(s.sortingLayer), s.sortingOrder, worldDepth(o), 0};
+                if (!found || drawnBeforeIgnoringTree(best, k)) best = k;
+                found = true;
+            }
     for (int i = 0; i < o.childCount(); ++i) topmostIn(*o.child(i), found, best);
 }
 
@@ -81,19 +143,20 @@ bool drawnBeforeIgnoringTree(const DrawKey& a, const DrawKey& b) {
     return a.depth > b.depth;
 }
 
-bool drawnBefore(const DrawKey& a, const DrawKey& b) {
-    if (drawnBeforeIgnoringTree(a, b)) return true;
-    if (drawnBeforeIgnoringTree(b, a)) return false;
-    return a.treeIndex < b.treeIndex;
-}
-
 void DrawOrder::collect(Engine& engine, bool withSprites, std::vector<DrawItem>& world, std::vector<DrawItem>& screen) {
-    world.clear();
+    // Reused frame after frame: the walk's items, and their keys, sorted rather than the items.
+    static thread_local std::vector<DrawItem> walked;
+    static thread_local std::vector<SortKey> keys;
+    walked.clear();
     screen.clear();
-    Collector c{withSprites, world, screen};
-    c.walk(engine.persistentScene().root(), false);
-    if (Scene* s = engine.scene()) c.walk(s->root(), false);
-    std::sort(world.begin(), world.end(), [](const DrawItem& a, const DrawItem& b) { return drawnBefore(a.key, b.key); });
+    Collector c{withSprites, walked, screen};
+    c.walk(engine.persistentScene().root(), Transform{}, false);
+    if (Scene* s = engine.scene()) c.walk(s->root(), Transform{}, false);
+    keys.clear();
+    for (std::size_t i = 0; i < walked.size(); ++i) keys.push_back(pack(walked[i].key, i));
+    std::sort(keys.begin(), keys.end());
+    world.clear();
+    for (const SortKey& k : keys) world.push_back(walked[k.index()]);
     std::sort(screen.begin(), screen.end(), screenBefore);
 }
 

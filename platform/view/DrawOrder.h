@@ -8,6 +8,8 @@
 // sorting layer rank, then order, then tree order.
 #include <vector>
 
+#include "platform/scene/Math.h"
+
 namespace platform {
 
 class Canvas;
@@ -24,12 +26,20 @@ struct DrawKey {
 
 // True when `a` is drawn before, so under, `b` (tree order left out).
 bool drawnBeforeIgnoringTree(const DrawKey& a, const DrawKey& b);
-bool drawnBefore(const DrawKey& a, const DrawKey& b);
+
+// Where an object is in the world, as its position(), lossyScale() and rotation() would say;
+// worked out once per object in the walk, from its parent's.
+struct WorldPose {
+    Vec2 position;
+    Vec2 scale{1, 1};
+    float rotationDeg = 0;
+};
 
 struct DrawItem {
     DrawKey key;
     const SpriteRenderer* sprite = nullptr;  // a world sprite, or
     const Canvas* canvas = nullptr;          // the root of an interface tree
+    WorldPose pose;                          // of the sprite's object
 };
 
 class DrawOrder {

@@ -7,6 +7,7 @@
 #include "platform/render/SpriteInfo.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/ComponentKind.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InterfaceWalk.h"
 #include "platform/ui/RectTransform.h"
@@ -41,16 +42,16 @@ struct SpritePlacement {
     bool flipX = false;
 };
 
-SpritePlacement place(const SpriteRenderer& s, const Camera& cam, SpriteInfo* sprites) {
-    const GameObject& o = s.gameObject();
+SpritePlacement place(const SpriteRenderer& s, const WorldPose& pose, const Camera::Projection& view,
+                      SpriteInfo* sprites) {
     const Vec2 size = s.worldSize(sprites);
-    const Vec2 scale = o.lossyScale();
-    const float ppu = cam.pixelsPerUnit();
+    const Vec2 scale = pose.scale;
+    const float ppu = view.pixelsPerUnit;
     const float w = std::fabs(size.x * scale.x) * ppu, h = std::fabs(size.y * scale.y) * ppu;
-    const Vec2 c = cam.worldToScreen(o.position().xy());
+    const Vec2 c = view.toScreen(pose.position);
     SpritePlacement p;
     p.dst = {c.x - w * 0.5f, c.y - h * 0.5f, w, h};
-    p.rotationDeg = -o.rotation();  // counter-clockwise with y up is clockwise-negative on screen
+    p.rotationDeg = -pose.rotationDeg;  // counter-clockwise with y up is clockwise-negative on screen
     p.flipX = s.flipX != (scale.x < 0);
     if (scale.y < 0) {  // upside down: a mirror and a half turn
         p.flipX = !p.flipX;
@@ -96,8 +97,9 @@ public:
     void visit(const InterfaceNode& n) override {
         for (const auto& c : n.object->components()) {
             if (!c->enabled() || c->isDestroyed()) continue;
-            if (auto* img = dynamic_cast<const Image*>(c.get())) paint(n, *img);
-            else if (auto* txt = dynamic_cast<const Text*>(c.get())) paint(n, *txt);
+            const unsigned kinds = componentKinds(*c);
+            if (kinds & kImageKind) paint(n, asKind<Image>(*c));
+            else if (kinds & kTextKind) paint(n, asKind<Text>(*c));
         }
     }
 
@@ -169,6 +171,8 @@ void SceneRenderer::build(Engine& engine, DrawList& out) {
     if (cam) out.clear = cam->background;
     SpriteInfo* sprites = engine.sprites();
 
+    const Camera::Projection view = cam ? cam->projection() : Camera::Projection{};
+
     DrawListWriter w(out);
     InterfacePainter painter(w, screen, sprites);
     DrawOrder::collect(engine, cam != nullptr, scratch.world, scratch.screen);
@@ -179,7 +183,7 @@ void SceneRenderer::build(Engine& engine, DrawList& out) {
         }
         const SpriteRenderer& s = *item.sprite;
         if (s.color.a == 0) continue;
-        const SpritePlacement p = place(s, *cam, sprites);
+        const SpritePlacement p = place(s, item.pose, view, sprites);
         if (!onScreen(p, screen)) continue;
         w.clip(false, {});
         DrawSprite& d = w.add<DrawSprite>();
@@ -205,8 +209,10 @@ RectF SceneRenderer::screenRect(const GameObject& object) {
     }
     const Camera* cam = Camera::main(object.scene().engine());
     if (!cam) return {};
-    if (const auto* s = object.getComponent<SpriteRenderer>())
-        return place(*s, *cam, object.scene().engine().sprites()).dst;
+    if (const auto* s = object.getComponent<SpriteRenderer>()) {
+        const WorldPose pose{object.position().xy(), object.lossyScale(), object.rotation()};
+        return place(*s, pose, cam->projection(), object.scene().engine().sprites()).dst;
+    }
     const Vec2 p = cam->worldToScreen(object.position().xy());
     return {p.x, p.y, 0, 0};
 }
