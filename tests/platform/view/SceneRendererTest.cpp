@@ -5,6 +5,7 @@
 
 #include "platform/render/SpriteInfo.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "tests/platform/ui/UiFixture.h"
@@ -69,11 +70,17 @@ TEST_F(SceneRendererTest, SpritesTakeTheirSizeScaleTurnAndMirror) {
     EXPECT_FLOAT_EQ(c->rotationDeg, 180);
 }
 
-TEST_F(SceneRendererTest, PictureSizesComeFromTheArt) {
+// Writes <binary dir>/view-test-art/ID.svg of the given size and returns the art folder.
+std::string artWith(const std::string& id, int w, int h) {
     const auto art = std::filesystem::path(FARM_BINARY_DIR) / "view-test-art";
-    std::filesystem::create_directories(art / "map");
-    std::ofstream(art / "map" / "house.svg") << R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="150"/>)";
-    SpriteInfo sprites(art.string());
+    const auto file = art / (id + ".svg");
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file) << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << w << "\" height=\"" << h << "\"/>";
+    return art.string();
+}
+
+TEST_F(SceneRendererTest, PictureSizesComeFromTheArt) {
+    SpriteInfo sprites(artWith("map/house", 200, 150));
     engine.setSprites(&sprites);
     load(std::string(R"({"objects": [)") + kCamera + "," + sprite("House", "map/house", "") + "]}");
     draw();
@@ -90,6 +97,41 @@ TEST_F(SceneRendererTest, OffScreenThingsAreCulledAndInactiveOnesSkipped) {
     EXPECT_EQ(draw(), (std::vector<std::string>{"sprite edge"}));
     find("Turned")->setLocalRotation(90);
     EXPECT_EQ(draw(), (std::vector<std::string>{"sprite edge", "sprite turned"})) << "a turned sprite reaches farther";
+}
+
+TEST_F(SceneRendererTest, ImagesTakeNativeSizeKeepProportionsAndFill) {
+    SpriteInfo sprites(artWith("ui/icon", 40, 20));
+    engine.setSprites(&sprites);
+    load(R"({"objects": [{"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+        {"name": "Icon", "components": [{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1]},
+                                        {"type": "Image", "sprite": "ui/icon"}]},
+        {"name": "Kept", "components": [{"type": "RectTransform", "sizeDelta": [100, 100]},
+                                        {"type": "Image", "sprite": "ui/icon", "preserveAspect": true}]},
+        {"name": "Bar", "components": [{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [0, 0],
+                                        "pivot": [0, 0], "sizeDelta": [200, 20]},
+                                       {"type": "Image", "fillMethod": "horizontal", "fillAmount": 0.25, "cornerRadius": 4}]},
+        {"name": "Timer", "components": [{"type": "RectTransform"},
+                                         {"type": "Image", "sprite": "ui/timer", "fillMethod": "radial", "fillAmount": 1.5}]},
+        {"name": "Empty", "components": [{"type": "RectTransform"},
+                                         {"type": "Image", "sprite": "ui/empty", "fillMethod": "vertical", "fillAmount": 0}]}]}]})");
+    auto* icon = get<Image>("Canvas/Icon");
+    icon->setNativeSize();
+    EXPECT_EQ(get<RectTransform>("Canvas/Icon")->size(), (Vec2{40, 20})) << "1 SVG unit is 1 canvas unit";
+    draw();
+    EXPECT_EQ(list.commands.size(), 4u) << "a fill of nothing draws nothing";
+    const DrawSprite* kept = nullptr;
+    for (const auto& c : list.commands)
+        if (auto* d = std::get_if<DrawSprite>(&c); d && d->sprite == "ui/icon" && d->dst.w == 100) kept = d;
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->dst, (RectF{590, 335, 100, 50}));
+    const DrawRect* bar = findCommand<DrawRect>(list, "");
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->rect, (RectF{0, 700, 50, 20})) << "a plain bar is cut from the left";
+    EXPECT_FLOAT_EQ(bar->radiusPx, 4);
+    const DrawSprite* timer = findCommand<DrawSprite>(list, "ui/timer");
+    ASSERT_NE(timer, nullptr);
+    EXPECT_EQ(timer->fill, FillMethod::Radial360);
+    EXPECT_FLOAT_EQ(timer->fillAmount, 1) << "clamped";
 }
 
 const char* kScrollView = R"({"objects": [
