@@ -33,7 +33,7 @@ struct InputSystem::Impl {
     int primary = -1;             // id of the first pointer while it is down
     bool primaryOnWorld = false;
     bool everPointed = false;
-    Vec2 lastPrimary;             // where the first pointer was last seen (also hovering)
+    Vec2 lastPrimary;  // where the first pointer was last seen (also hovering)
     bool pressed = false, released = false;
     float pinch = 1;
     Vec2 pinchAt;
@@ -81,14 +81,18 @@ void InputSystem::preUpdate(float) {
     auto changed = [&] { m.raycaster.invalidate(); };  // a handler may have changed the interface
     auto lift = [&](Finger& f, bool asRelease) {
         if (routes && f.onInterface) {
-            if (asRelease) f.ui.release(m.raycaster.hit(f.data.position), f.data);
-            else f.ui.cancel(f.data);
+            if (asRelease)
+                f.ui.release(m.raycaster.hit(f.data.position), f.data);
+            else
+                f.ui.cancel(f.data);
             changed();
         }
         if (f.id == m.primary) {
             if (routes && m.primaryOnWorld) {
-                if (asRelease) m.world.release(query, f.data.worldPosition);
-                else m.world.cancel();
+                if (asRelease)
+                    m.world.release(query, f.data.worldPosition);
+                else
+                    m.world.cancel();
                 changed();
             }
             m.primary = -1;
@@ -190,7 +194,9 @@ bool InputSystem::releasedThisFrame() const { return impl_->released; }
 Vec2 InputSystem::pointerPosition() const { return impl_->lastPrimary; }
 Vec2 InputSystem::pointerWorldPosition() const { return impl_->toWorld(impl_->lastPrimary); }
 
-bool InputSystem::isPointerOverUI() const { return impl_->everPointed && uiHit(impl_->lastPrimary) != nullptr; }
+bool InputSystem::isPointerOverUI() const {
+    return impl_->everPointed && uiHit(impl_->lastPrimary) != nullptr;
+}
 bool InputSystem::isScreenPointOverUI(Vec2 screen) const { return uiHit(screen) != nullptr; }
 GameObject* InputSystem::uiHit(Vec2 screen) const { return impl_->raycaster.hit(screen); }
 

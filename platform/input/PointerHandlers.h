@@ -14,10 +14,10 @@ class GameObject;
 
 struct PointerEventData {
     int pointerId = 0;
-    Vec2 position;        // screen pixels, origin top left
-    Vec2 delta;           // since the last event of this pointer
-    Vec2 pressPosition;   // where it went down
-    Vec2 worldPosition;   // `position` through the main camera
+    Vec2 position;                // screen pixels, origin top left
+    Vec2 delta;                   // since the last event of this pointer
+    Vec2 pressPosition;           // where it went down
+    Vec2 worldPosition;           // `position` through the main camera
     Ref<GameObject> pressObject;  // what received the press
     bool dragging = false;
 };

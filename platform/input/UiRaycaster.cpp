@@ -19,7 +19,8 @@ public:
             if (!(componentKinds(*c) & kGraphicKind)) continue;
             const auto* g = &asKind<Graphic>(*c);
             if (!g->raycastTarget || !g->enabled() || g->isDestroyed()) continue;
-            out_.push_back({Ref<GameObject>(n.object), n.clipped ? intersectRects(n.screen, n.clip) : n.screen});
+            out_.push_back(
+                {Ref<GameObject>(n.object), n.clipped ? intersectRects(n.screen, n.clip) : n.screen});
             return;
         }
     }

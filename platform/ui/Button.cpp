@@ -13,7 +13,8 @@ bool askObject(const GameObject& object, const HandlerName& h) {
     const auto components = object.components();  // a handler may add or remove components
     for (const auto& c : components) {
         if (c->isDestroyed()) continue;
-        if (auto* bh = dynamic_cast<ButtonHandler*>(c.get()); bh && bh->onButton(h.name, h.argument)) return true;
+        if (auto* bh = dynamic_cast<ButtonHandler*>(c.get()); bh && bh->onButton(h.name, h.argument))
+            return true;
     }
     return false;
 }

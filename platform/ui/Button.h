@@ -12,7 +12,10 @@
 
 namespace platform {
 
-class Button : public Component, public PointerDownHandler, public PointerUpHandler, public PointerClickHandler {
+class Button : public Component,
+               public PointerDownHandler,
+               public PointerUpHandler,
+               public PointerClickHandler {
 public:
     const char* typeName() const override { return "Button"; }
     void fields(FieldVisitor& v) override {
@@ -22,7 +25,7 @@ public:
     }
 
     bool interactable = true;
-    std::string handler;         // e.g. "btnSendClick", "btnTabClick(2)"
+    std::string handler;  // e.g. "btnSendClick", "btnTabClick(2)"
     Ref<GameObject> target;
 
     void addListener(std::function<void()> fn) { listeners_.push_back(std::move(fn)); }

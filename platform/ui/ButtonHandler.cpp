@@ -27,8 +27,9 @@ HandlerName HandlerName::parse(std::string_view text) {
     const std::string_view arg = trim(rest.substr(0, close));
     int value = 0;
     const auto [end, ec] = std::from_chars(arg.data(), arg.data() + arg.size(), value);
-    out.valid = !out.name.empty() && close != std::string_view::npos && trim(rest.substr(close + 1)).empty() &&
-                ec == std::errc() && end == arg.data() + arg.size() && !arg.empty();
+    out.valid = !out.name.empty() && close != std::string_view::npos &&
+                trim(rest.substr(close + 1)).empty() && ec == std::errc() && end == arg.data() + arg.size() &&
+                !arg.empty();
     out.argument = out.valid ? value : 0;
     return out;
 }

@@ -9,11 +9,16 @@ namespace platform {
 
 namespace {
 bool parseFill(const std::string& name, FillMethod& out) {
-    if (name == "none") out = FillMethod::None;
-    else if (name == "horizontal") out = FillMethod::Horizontal;
-    else if (name == "vertical") out = FillMethod::Vertical;
-    else if (name == "radial") out = FillMethod::Radial360;
-    else return false;
+    if (name == "none")
+        out = FillMethod::None;
+    else if (name == "horizontal")
+        out = FillMethod::Horizontal;
+    else if (name == "vertical")
+        out = FillMethod::Vertical;
+    else if (name == "radial")
+        out = FillMethod::Radial360;
+    else
+        return false;
     return true;
 }
 }  // namespace

@@ -22,7 +22,7 @@ public:
     std::string fillMethod = "none";  // "none", "horizontal", "vertical", "radial"
     float fillAmount = 1;
     bool preserveAspect = false;
-    float cornerRadius = 0;           // canvas units, for plain rectangles
+    float cornerRadius = 0;  // canvas units, for plain rectangles
 
     // Sizes the element to its picture (1 SVG unit = 1 canvas unit).
     void setNativeSize();

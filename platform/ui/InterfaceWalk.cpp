@@ -53,7 +53,8 @@ struct Walker {
             } else if (kinds & kScrollRectKind) {
                 viewport = viewport || comp.enabled();
             } else if (kinds & kCanvasKind) {
-                if (&o != canvasObject && !comp.enabled()) return;  // a switched-off inner canvas hides its tree
+                if (&o != canvasObject && !comp.enabled())
+                    return;  // a switched-off inner canvas hides its tree
             }
         }
         RectLayout layout = rootLayout;

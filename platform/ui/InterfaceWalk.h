@@ -11,14 +11,14 @@ class GameObject;
 
 struct InterfaceNode {
     GameObject* object = nullptr;
-    RectF screen;               // the element's rectangle in pixels
-    RectF clip;                 // the scroll viewports around it, intersected (when clipped)
+    RectF screen;  // the element's rectangle in pixels
+    RectF clip;    // the scroll viewports around it, intersected (when clipped)
     bool clipped = false;
-    float alpha = 1;            // the enclosing groups' alphas multiplied
-    bool blocksRaycasts = true; // no enclosing group lets the pointer through
-    bool pressed = false;       // a pressed button: its own graphic is drawn tinted
-    float pixelsPerUnit = 1;    // screen pixels per canvas unit here
-    float rotationDeg = 0;      // clockwise on screen, from the elements' own turns
+    float alpha = 1;             // the enclosing groups' alphas multiplied
+    bool blocksRaycasts = true;  // no enclosing group lets the pointer through
+    bool pressed = false;        // a pressed button: its own graphic is drawn tinted
+    float pixelsPerUnit = 1;     // screen pixels per canvas unit here
+    float rotationDeg = 0;       // clockwise on screen, from the elements' own turns
 };
 
 class InterfaceVisitor {

@@ -12,7 +12,7 @@ class RectTransform;
 class GameObject;
 
 struct RectLayout {
-    RectF rect;                          // layout rectangle, before any scale
+    RectF rect;                            // layout rectangle, before any scale
     float sx = 1, sy = 1, ox = 0, oy = 0;  // to canvas units: c = p * s + o
 
     // The canvas's own rectangle: what its direct children and children of plain objects use.

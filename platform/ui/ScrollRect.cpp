@@ -12,9 +12,9 @@ namespace platform {
 
 struct ScrollRect::Frame {
     RectTransform* content = nullptr;
-    RectF view;           // canvas units
-    RectF bounds;         // the content's, grown to the view's size when smaller
-    Vec2 unit{1, 1};      // canvas units per unit of the content's anchored position
+    RectF view;       // canvas units
+    RectF bounds;     // the content's, grown to the view's size when smaller
+    Vec2 unit{1, 1};  // canvas units per unit of the content's anchored position
     CanvasMapping mapping;
 };
 
@@ -80,12 +80,16 @@ Vec2 ScrollRect::offsetToBounds(const Frame& f, Vec2 d) const {
     const float minX = f.bounds.x + d.x, maxX = f.bounds.x + f.bounds.w + d.x;
     const float minY = f.bounds.y + d.y, maxY = f.bounds.y + f.bounds.h + d.y;
     if (horizontal) {
-        if (minX > f.view.x) off.x = f.view.x - minX;
-        else if (maxX < f.view.x + f.view.w) off.x = f.view.x + f.view.w - maxX;
+        if (minX > f.view.x)
+            off.x = f.view.x - minX;
+        else if (maxX < f.view.x + f.view.w)
+            off.x = f.view.x + f.view.w - maxX;
     }
     if (vertical) {
-        if (maxY < f.view.y + f.view.h) off.y = f.view.y + f.view.h - maxY;
-        else if (minY > f.view.y) off.y = f.view.y - minY;
+        if (maxY < f.view.y + f.view.h)
+            off.y = f.view.y + f.view.h - maxY;
+        else if (minY > f.view.y)
+            off.y = f.view.y - minY;
     }
     return off;
 }
@@ -181,7 +185,8 @@ void ScrollRect::lateUpdate() {
     if (dragging_ && inertia && haveLast_) {
         // Follow the drag's speed, smoothed over a few frames, for the throw at release.
         const float k = std::min(1.0f, dt * 10);
-        const Vec2 measured{(now.x - lastPosition_.x) * f.unit.x / dt, (now.y - lastPosition_.y) * f.unit.y / dt};
+        const Vec2 measured{(now.x - lastPosition_.x) * f.unit.x / dt,
+                            (now.y - lastPosition_.y) * f.unit.y / dt};
         velocity = velocity + (measured - velocity) * k;
     }
     const bool moved = haveLast_ && !(now == lastPosition_);
@@ -201,7 +206,8 @@ Vec2 ScrollRect::normalizedPosition() const {
         if (contentSize <= viewSize + 1e-4f) return viewMin > contentMin ? 1.0f : 0.0f;
         return (viewMin - contentMin) / (contentSize - viewSize);
     };
-    return {along(f.view.x, f.view.w, f.bounds.x, f.bounds.w), along(f.view.y, f.view.h, f.bounds.y, f.bounds.h)};
+    return {along(f.view.x, f.view.w, f.bounds.x, f.bounds.w),
+            along(f.view.y, f.view.h, f.bounds.y, f.bounds.h)};
 }
 
 void ScrollRect::setNormalizedPosition(Vec2 np) {

@@ -36,7 +36,7 @@ public:
     Vec2 velocity{0, 0};              // canvas units per second
     // "elastic": the content may be pulled past its ends and springs back; "clamped": it stops there.
     std::string movementType = "elastic";
-    float elasticity = 0.1f;          // seconds the spring takes, about
+    float elasticity = 0.1f;  // seconds the spring takes, about
 
     // 0..1 on each axis: x 0 = left end shown, y 1 = top shown.
     Vec2 normalizedPosition() const;
@@ -49,7 +49,7 @@ public:
     void onEndDrag(PointerEventData&) override;
 
 protected:
-    void awake() override;       // reports a movement type the scene file misspelt
+    void awake() override;  // reports a movement type the scene file misspelt
     void onEnable() override;
     void lateUpdate() override;  // inertia and keeping the content in bounds
     void onDisable() override;
@@ -62,9 +62,9 @@ private:
     void moveContent(const Frame& f, Vec2 anchoredPosition);
 
     bool dragging_ = false;
-    Vec2 pointerStart_;       // canvas units
-    Vec2 contentStart_;       // the content's anchored position when the drag began
-    Vec2 lastPosition_;       // the content's anchored position at the last lateUpdate
+    Vec2 pointerStart_;  // canvas units
+    Vec2 contentStart_;  // the content's anchored position when the drag began
+    Vec2 lastPosition_;  // the content's anchored position at the last lateUpdate
     bool haveLast_ = false;
     std::vector<std::function<void(Vec2)>> listeners_;
 };

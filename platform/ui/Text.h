@@ -23,7 +23,7 @@ public:
     }
 
     std::string text;
-    float fontSize = 24;           // canvas units
+    float fontSize = 24;  // canvas units
     bool bold = false;
     std::string alignment = "center";  // "left", "center", "right", optionally with "-top" / "-bottom"
     bool wrap = true;

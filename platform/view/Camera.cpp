@@ -42,12 +42,14 @@ Camera* Camera::main(Engine& engine) {
 }
 
 float Camera::pixelsPerUnit() const {
-    return static_cast<float>(engine().screenHeight()) / (2 * std::max(orthographicSize, kMinOrthographicSize));
+    return static_cast<float>(engine().screenHeight()) /
+           (2 * std::max(orthographicSize, kMinOrthographicSize));
 }
 
 Camera::Projection Camera::projection() const {
     const Engine& e = engine();
-    return {gameObject().position().xy(), pixelsPerUnit(),
+    return {gameObject().position().xy(),
+            pixelsPerUnit(),
             {static_cast<float>(e.screenWidth()) * 0.5f, static_cast<float>(e.screenHeight()) * 0.5f}};
 }
 

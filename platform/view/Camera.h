@@ -33,14 +33,16 @@ public:
 
     // The mapping as it is now, for converting many points in a row.
     struct Projection {
-        Vec2 centre;               // world point at the middle of the screen
+        Vec2 centre;  // world point at the middle of the screen
         float pixelsPerUnit = 1;
-        Vec2 screenMiddle;         // pixels
+        Vec2 screenMiddle;  // pixels
         Vec2 toScreen(Vec2 w) const {
-            return {(w.x - centre.x) * pixelsPerUnit + screenMiddle.x, screenMiddle.y - (w.y - centre.y) * pixelsPerUnit};
+            return {(w.x - centre.x) * pixelsPerUnit + screenMiddle.x,
+                    screenMiddle.y - (w.y - centre.y) * pixelsPerUnit};
         }
         Vec2 toWorld(Vec2 s) const {
-            return {centre.x + (s.x - screenMiddle.x) / pixelsPerUnit, centre.y + (screenMiddle.y - s.y) / pixelsPerUnit};
+            return {centre.x + (s.x - screenMiddle.x) / pixelsPerUnit,
+                    centre.y + (screenMiddle.y - s.y) / pixelsPerUnit};
         }
     };
     Projection projection() const;

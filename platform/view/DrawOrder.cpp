@@ -69,10 +69,12 @@ struct SortKey {
 };
 
 SortKey pack(const DrawKey& k, std::size_t index) {
-    const std::uint64_t high = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(k.layerRank) ^ 0x80000000u) << 32) |
-                               (static_cast<std::uint32_t>(k.order) ^ 0x80000000u);
+    const std::uint64_t high =
+        (static_cast<std::uint64_t>(static_cast<std::uint32_t>(k.layerRank) ^ 0x80000000u) << 32) |
+        (static_cast<std::uint32_t>(k.order) ^ 0x80000000u);
     // Larger depth first: the complement of the depth's order.
-    const std::uint64_t low = (static_cast<std::uint64_t>(~orderable(k.depth)) << 32) | static_cast<std::uint32_t>(index);
+    const std::uint64_t low =
+        (static_cast<std::uint64_t>(~orderable(k.depth)) << 32) | static_cast<std::uint32_t>(index);
     return {high, low};
 }
 
@@ -103,7 +105,8 @@ struct Collector {
                 // Only the outermost canvas of a tree sorts; inner ones draw as part of it.
                 if (insideCanvas || !cv.enabled() || cv.isDestroyed()) continue;
                 DrawItem& item = (cv.isWorldSpace() ? world : screen).emplace_back();
-                item.key = {sortingLayerRank(cv.sortingLayer), cv.sortingOrder, cv.isWorldSpace() ? t.z : 0, next++};
+                item.key = {sortingLayerRank(cv.sortingLayer), cv.sortingOrder, cv.isWorldSpace() ? t.z : 0,
+                            next++};
                 item.canvas = &cv;
             }
         }
@@ -143,7 +146,8 @@ bool drawnBeforeIgnoringTree(const DrawKey& a, const DrawKey& b) {
     return a.depth > b.depth;
 }
 
-void DrawOrder::collect(Engine& engine, bool withSprites, std::vector<DrawItem>& world, std::vector<DrawItem>& screen) {
+void DrawOrder::collect(Engine& engine, bool withSprites, std::vector<DrawItem>& world,
+                        std::vector<DrawItem>& screen) {
     // Reused frame after frame: the walk's items, and their keys, sorted rather than the items.
     static thread_local std::vector<DrawItem> walked;
     static thread_local std::vector<SortKey> keys;

@@ -46,7 +46,8 @@ class DrawOrder {
 public:
     // Everything both scenes show, in drawing order: world sprites (when `withSprites`) and
     // world-space canvases in `world`, screen-space canvases in `screen`. Both are refilled.
-    static void collect(Engine& engine, bool withSprites, std::vector<DrawItem>& world, std::vector<DrawItem>& screen);
+    static void collect(Engine& engine, bool withSprites, std::vector<DrawItem>& world,
+                        std::vector<DrawItem>& screen);
     // The key of the topmost active sprite of the object or the objects below it; false when
     // there is none.
     static bool topmostSpriteKey(const GameObject& object, DrawKey& out);

@@ -98,8 +98,10 @@ public:
         for (const auto& c : n.object->components()) {
             if (!c->enabled() || c->isDestroyed()) continue;
             const unsigned kinds = componentKinds(*c);
-            if (kinds & kImageKind) paint(n, asKind<Image>(*c));
-            else if (kinds & kTextKind) paint(n, asKind<Text>(*c));
+            if (kinds & kImageKind)
+                paint(n, asKind<Image>(*c));
+            else if (kinds & kTextKind)
+                paint(n, asKind<Text>(*c));
         }
     }
 
@@ -114,7 +116,8 @@ private:
         const FillMethod fill = img.fill();
         const float amount = std::clamp(img.fillAmount, 0.0f, 1.0f);
         if (color.a == 0 || (fill != FillMethod::None && amount <= 0)) return;
-        RectF r = img.preserveAspect && !img.sprite.empty() ? fitAspect(n.screen, sprites_, img.sprite) : n.screen;
+        RectF r =
+            img.preserveAspect && !img.sprite.empty() ? fitAspect(n.screen, sprites_, img.sprite) : n.screen;
         if (!visible(n, r)) return;
         out_.clip(n.clipped, n.clip);
         if (img.sprite.empty()) {

@@ -21,12 +21,12 @@ public:
         v.field("size", size);
     }
 
-    std::string sprite;                 // asset id; nothing is drawn when empty
-    Color color;                        // tint and alpha
+    std::string sprite;  // asset id; nothing is drawn when empty
+    Color color;         // tint and alpha
     std::string sortingLayer = "Default";
     int sortingOrder = 0;
     bool flipX = false;
-    Vec2 size{0, 0};                    // world units before the object's scale; 0 = the picture's own size
+    Vec2 size{0, 0};  // world units before the object's scale; 0 = the picture's own size
 
     // Width and height in world units before the object's scale: `size` when set, else the
     // picture's own (100 SVG units or pixels = 1 unit), else 1 x 1 when the picture is unknown.

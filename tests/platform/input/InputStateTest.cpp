@@ -66,9 +66,11 @@ TEST_F(InputStateTest, WheelAndBackKeyLastTheirFrame) {
 
 TEST_F(InputStateTest, OnlyTheCurrentSceneRoutesButPersistentInterfaceIsHit) {
     std::vector<std::string> errors;
-    GameObject* overlay = SceneSerializer::build(engine.persistentScene(), nlohmann::json::parse(R"({"name": "Overlay",
+    GameObject* overlay =
+        SceneSerializer::build(engine.persistentScene(), nlohmann::json::parse(R"({"name": "Overlay",
         "components": [{"type": "Canvas", "sortingOrder": 10}], "children": [{"name": "Close", "components": [
-        {"type": "RectTransform"}, {"type": "Image"}, {"type": "Button"}]}]})"), nullptr, "t.json", errors);
+        {"type": "RectTransform"}, {"type": "Image"}, {"type": "Button"}]}]})"),
+                               nullptr, "t.json", errors);
     ASSERT_TRUE(errors.empty());
     int clicks = 0;
     overlay->find("Close")->getComponent<Button>()->addListener([&] { ++clicks; });

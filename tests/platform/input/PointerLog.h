@@ -54,7 +54,8 @@ public:
     std::vector<Box> boxes;
     void objectsAt(Vec2 p, std::vector<GameObject*>& out) override {
         for (const auto& b : boxes)
-            if (GameObject* o = b.object.get(); o && p.x >= b.x && p.x < b.x + b.w && p.y >= b.y && p.y < b.y + b.h)
+            if (GameObject* o = b.object.get();
+                o && p.x >= b.x && p.x < b.x + b.w && p.y >= b.y && p.y < b.y + b.h)
                 out.push_back(o);
     }
 };

@@ -92,7 +92,8 @@ TEST_F(PointerRoutingTest, ADragOnAButtonInAScrollViewScrollsAndDoesNotClick) {
     }
     EXPECT_FALSE(item->pressed()) << "the drag took the pointer from the button";
     EXPECT_TRUE(get<ScrollRect>("Canvas/List")->dragging());
-    EXPECT_NEAR(content->anchoredPosition.y, 80, 1e-3) << "the list follows from where the drag began (y 270)";
+    EXPECT_NEAR(content->anchoredPosition.y, 80, 1e-3)
+        << "the list follows from where the drag began (y 270)";
     up(100, 190);
     frame();
     EXPECT_EQ(itemClicks, 0);

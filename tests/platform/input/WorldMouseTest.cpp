@@ -68,7 +68,7 @@ TEST_F(WorldMouseTest, DragEveryHeldFrameAndUpToThePressedObjectWherever) {
 }
 
 TEST_F(WorldMouseTest, PressesOnTheInterfaceOrByASecondFingerLeaveTheWorldAlone) {
-    tap(590, 50);  // the bar across the top covers the world there
+    tap(590, 50);      // the bar across the top covers the world there
     down(590, 50, 1);  // a first finger on the interface...
     frame();
     down(1000, 650, 2);  // ...and a second one on the world

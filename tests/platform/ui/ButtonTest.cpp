@@ -1,5 +1,4 @@
 #include "platform/ui/Button.h"
-
 #include "platform/ui/ButtonHandler.h"
 #include "platform/ui/CanvasGroup.h"
 #include "tests/platform/ui/UiFixture.h"
@@ -83,9 +82,11 @@ TEST_F(ButtonTest, BadHandlerNamesAreReportedWithTheButton) {
         const char* handler;
         const char* message;
     } cases[] = {
-        {"btnMissingClick", "/Dialog/Tabs/Tab: Button: no component at or above it answers \"btnMissingClick\""},
+        {"btnMissingClick",
+         "/Dialog/Tabs/Tab: Button: no component at or above it answers \"btnMissingClick\""},
         {"btnTabClick(two)",
-         "/Dialog/Tabs/Tab: Button: handler \"btnTabClick(two)\" must be a name or a name with a whole number, "
+         "/Dialog/Tabs/Tab: Button: handler \"btnTabClick(two)\" must be a name or a name with a whole "
+         "number, "
          "as \"btnTabClick(2)\""},
     };
     for (const auto& c : cases) {
@@ -111,9 +112,12 @@ TEST(HandlerNameTest, ParsesNameAndWholeNumber) {
         int argument;
         bool valid;
     } cases[] = {
-        {"btnSendClick", "btnSendClick", 0, true}, {"btnTabClick(2)", "btnTabClick", 2, true},
-        {" dragScrollHo( -1 ) ", "dragScrollHo", -1, true}, {"btnTabClick(x)", "btnTabClick", 0, false},
-        {"btnTabClick(2", "btnTabClick", 0, false}, {"btnTabClick(2)x", "btnTabClick", 0, false},
+        {"btnSendClick", "btnSendClick", 0, true},
+        {"btnTabClick(2)", "btnTabClick", 2, true},
+        {" dragScrollHo( -1 ) ", "dragScrollHo", -1, true},
+        {"btnTabClick(x)", "btnTabClick", 0, false},
+        {"btnTabClick(2", "btnTabClick", 0, false},
+        {"btnTabClick(2)x", "btnTabClick", 0, false},
         {"", "", 0, false},
     };
     for (const auto& c : cases) {

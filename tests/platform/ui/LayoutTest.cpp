@@ -22,7 +22,13 @@ TEST_F(LayoutTest, AnchorsPivotAndSizePlaceAnElementInItsParent) {
         {"top right corner", {1, 1}, {1, 1}, {1, 1}, {-10, -10}, {100, 50}, {1170, 660, 100, 50}},
         {"stretched with margins", {0, 0}, {1, 1}, {.5f, .5f}, {0, 0}, {-20, -40}, {10, 20, 1260, 680}},
         {"bar along the bottom", {0, 0}, {1, 0}, {.5f, 0}, {0, 0}, {0, 80}, {0, 0, 1280, 80}},
-        {"pivot at its right bottom", {.5f, .5f}, {.5f, .5f}, {1, 0}, {0, 0}, {100, 100}, {540, 360, 100, 100}},
+        {"pivot at its right bottom",
+         {.5f, .5f},
+         {.5f, .5f},
+         {1, 0},
+         {0, 0},
+         {100, 100},
+         {540, 360, 100, 100}},
     };
     for (const auto& c : cases) {
         rt->anchorMin = c.anchorMin;
@@ -54,7 +60,8 @@ TEST_F(LayoutTest, NestedElementsFollowTheirParentAndItsScale) {
         << "children of an object without a RectTransform use the canvas rectangle";
 
     find("Canvas/Panel")->setLocalScale({2, 2, 1});
-    EXPECT_EQ(get<RectTransform>("Canvas/Panel")->canvasRect(), (RectF{540, 260, 200, 200})) << "about its pivot";
+    EXPECT_EQ(get<RectTransform>("Canvas/Panel")->canvasRect(), (RectF{540, 260, 200, 200}))
+        << "about its pivot";
     EXPECT_EQ(get<RectTransform>("Canvas/Panel/Inner")->canvasRect(), (RectF{560, 280, 160, 160}));
     EXPECT_EQ(get<RectTransform>("Canvas/Panel/Inner/Corner")->canvasRect(), (RectF{700, 420, 20, 20}));
     EXPECT_EQ(get<RectTransform>("Canvas/Panel/Inner")->size(), (Vec2{80, 80})) << "size is before scale";

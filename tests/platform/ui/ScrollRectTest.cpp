@@ -1,8 +1,7 @@
-#include "platform/ui/ScrollRect.h"
-
 #include <cmath>
 
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 #include "tests/platform/ui/UiFixture.h"
 
 using namespace platform;
@@ -110,7 +109,7 @@ TEST_F(ScrollRectTest, NormalizedPositionCanBeSetAndNudgedWithAVelocity) {
     EXPECT_FLOAT_EQ(view->normalizedPosition().y, 0.5f);
     view->velocity = {0, 1000};  // as the list's arrow buttons do
     frame();
-    EXPECT_GT(view->normalizedPosition().y, 0) ;
+    EXPECT_GT(view->normalizedPosition().y, 0);
     EXPECT_LT(view->normalizedPosition().y, 0.5f) << "moving up shows the lower part";
     EXPECT_GT(view->velocity.y, 0);
     EXPECT_LT(view->velocity.y, 1000);

@@ -66,9 +66,12 @@ TEST(TextAlignmentTest, NamesGiveBothAlignments) {
         VAlign v;
         bool valid;
     } cases[] = {
-        {"left", HAlign::Left, VAlign::Middle, true},       {"center", HAlign::Center, VAlign::Middle, true},
-        {"right-top", HAlign::Right, VAlign::Top, true},    {"left-bottom", HAlign::Left, VAlign::Bottom, true},
-        {"center-middle", HAlign::Center, VAlign::Middle, true}, {"middle", HAlign::Center, VAlign::Middle, false},
+        {"left", HAlign::Left, VAlign::Middle, true},
+        {"center", HAlign::Center, VAlign::Middle, true},
+        {"right-top", HAlign::Right, VAlign::Top, true},
+        {"left-bottom", HAlign::Left, VAlign::Bottom, true},
+        {"center-middle", HAlign::Center, VAlign::Middle, true},
+        {"middle", HAlign::Center, VAlign::Middle, false},
         {"left-up", HAlign::Center, VAlign::Middle, false},
     };
     for (const auto& c : cases) {
@@ -87,13 +90,18 @@ TEST_F(MisspeltSettingsTest, AreReportedWithTheObject) {
         {"name": "Title", "components": [{"type": "RectTransform"}, {"type": "Text", "alignment": "top"}]},
         {"name": "List", "components": [{"type": "RectTransform"}, {"type": "ScrollRect", "movementType": "loose"}]}]}]})");
     const auto& lines = engine.logLines();
-    auto logged = [&](const std::string& line) { return std::find(lines.begin(), lines.end(), line) != lines.end(); };
-    EXPECT_TRUE(logged("/Canvas/Bar: Image: fillMethod \"diagonal\" is not one of \"none\", \"horizontal\", "
-                       "\"vertical\", \"radial\"; drawn unfilled"));
-    EXPECT_TRUE(logged("/Canvas/Title: Text: alignment \"top\" is not \"left\", \"center\" or \"right\" with an "
-                       "optional \"-top\", \"-middle\" or \"-bottom\"; centred"));
-    EXPECT_TRUE(logged("/Canvas/List: ScrollRect: movementType \"loose\" is not \"elastic\" or \"clamped\"; scrolls "
-                       "as elastic"));
+    auto logged = [&](const std::string& line) {
+        return std::find(lines.begin(), lines.end(), line) != lines.end();
+    };
+    EXPECT_TRUE(
+        logged("/Canvas/Bar: Image: fillMethod \"diagonal\" is not one of \"none\", \"horizontal\", "
+               "\"vertical\", \"radial\"; drawn unfilled"));
+    EXPECT_TRUE(
+        logged("/Canvas/Title: Text: alignment \"top\" is not \"left\", \"center\" or \"right\" with an "
+               "optional \"-top\", \"-middle\" or \"-bottom\"; centred"));
+    EXPECT_TRUE(
+        logged("/Canvas/List: ScrollRect: movementType \"loose\" is not \"elastic\" or \"clamped\"; scrolls "
+               "as elastic"));
 }
 
 }  // namespace

@@ -1,5 +1,4 @@
 #include "platform/view/Camera.h"
-
 #include "tests/platform/ui/UiFixture.h"
 
 using namespace platform;

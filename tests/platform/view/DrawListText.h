@@ -11,10 +11,14 @@ namespace platform::test {
 inline std::vector<std::string> describe(const DrawList& list) {
     std::vector<std::string> out;
     for (const auto& c : list.commands) {
-        if (auto* s = std::get_if<DrawSprite>(&c)) out.push_back("sprite " + s->sprite);
-        else if (auto* t = std::get_if<DrawText>(&c)) out.push_back("text " + t->text);
-        else if (std::holds_alternative<DrawRect>(c)) out.push_back("rect");
-        else if (auto* k = std::get_if<DrawClip>(&c)) out.push_back(k->enabled ? "clip on" : "clip off");
+        if (auto* s = std::get_if<DrawSprite>(&c))
+            out.push_back("sprite " + s->sprite);
+        else if (auto* t = std::get_if<DrawText>(&c))
+            out.push_back("text " + t->text);
+        else if (std::holds_alternative<DrawRect>(c))
+            out.push_back("rect");
+        else if (auto* k = std::get_if<DrawClip>(&c))
+            out.push_back(k->enabled ? "clip on" : "clip off");
     }
     return out;
 }

@@ -20,7 +20,8 @@ struct FarmViewScenario {
     static constexpr int kSprites = 2000;
     static constexpr int kInterfaceElements = 300;
 
-    static RectTransform* element(Scene& s, GameObject* parent, const std::string& name, Vec2 pos, Vec2 size) {
+    static RectTransform* element(Scene& s, GameObject* parent, const std::string& name, Vec2 pos,
+                                  Vec2 size) {
         GameObject* o = s.createObject(name, parent);
         auto* rt = o->addComponent<RectTransform>();
         rt->anchoredPosition = pos;
@@ -36,7 +37,8 @@ struct FarmViewScenario {
         // 50 x 40 sprites 0.3 units apart: 15 x 12 units, wider and taller than the 12.8 x 7.2 view.
         GameObject* map = s.createObject("Map");
         for (int i = 0; i < kSprites; ++i) {
-            const float x = -7.5f + 0.3f * static_cast<float>(i % 50), y = -6 + 0.3f * static_cast<float>(i / 50);
+            const float x = -7.5f + 0.3f * static_cast<float>(i % 50),
+                        y = -6 + 0.3f * static_cast<float>(i / 50);
             GameObject* o = s.createObject("Tile " + std::to_string(i), map);
             o->setLocalPosition({x, y, y});
             auto* r = o->addComponent<SpriteRenderer>();
@@ -52,7 +54,8 @@ struct FarmViewScenario {
             RectTransform* panel = element(s, canvasObject, "Panel", {-500 + 110.0f * p, 200}, {100, 300});
             panel->gameObject().addComponent<Image>()->sprite = "ui/panel";
             for (int b = 0; b < 9; ++b) {
-                RectTransform* button = element(s, &panel->gameObject(), "Button", {0, 120 - 30.0f * b}, {90, 26});
+                RectTransform* button =
+                    element(s, &panel->gameObject(), "Button", {0, 120 - 30.0f * b}, {90, 26});
                 button->gameObject().addComponent<Image>()->sprite = "ui/button";
                 button->gameObject().addComponent<Button>();
                 RectTransform* label = element(s, &button->gameObject(), "Label", {0, 0}, {90, 26});

@@ -1,8 +1,7 @@
-#include "tests/platform/view/FarmViewScenario.h"
-
 #include "platform/view/SceneRenderer.h"
 #include "tests/platform/ui/UiFixture.h"
 #include "tests/platform/view/DrawListText.h"
+#include "tests/platform/view/FarmViewScenario.h"
 
 using namespace platform;
 
@@ -20,9 +19,12 @@ TEST_F(FarmViewScenarioTest, DrawsWhatIsOnScreenOnceAndTheSameEveryFrame) {
     SceneRenderer::build(engine, list);
     int sprites = 0, interface = 0, clips = 0;
     for (const auto& c : list.commands) {
-        if (auto* s = std::get_if<DrawSprite>(&c); s && s->sprite.starts_with("map/")) ++sprites;
-        else if (std::holds_alternative<DrawClip>(c)) ++clips;
-        else ++interface;
+        if (auto* s = std::get_if<DrawSprite>(&c); s && s->sprite.starts_with("map/"))
+            ++sprites;
+        else if (std::holds_alternative<DrawClip>(c))
+            ++clips;
+        else
+            ++interface;
     }
     // The view is 12.8 x 7.2 units: 45 columns and 25 rows of half-unit tiles reach into it.
     EXPECT_EQ(sprites, 45 * 25);

@@ -1,5 +1,3 @@
-#include "platform/view/SceneRenderer.h"
-
 #include <filesystem>
 #include <fstream>
 
@@ -8,6 +6,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
+#include "platform/view/SceneRenderer.h"
 #include "tests/platform/ui/UiFixture.h"
 #include "tests/platform/view/DrawListText.h"
 
@@ -26,31 +25,34 @@ struct SceneRendererTest : test::UiFixture {
     }
 };
 
-std::string sprite(const char* name, const char* sprite, const char* extra, const char* position = "[0, 0, 0]") {
+std::string sprite(const char* name, const char* sprite, const char* extra,
+                   const char* position = "[0, 0, 0]") {
     return std::string(R"({"name": ")") + name + R"(", "position": )" + position +
            R"(, "components": [{"type": "SpriteRenderer", "sprite": ")" + sprite + "\"" + extra + "}]}";
 }
 
 TEST_F(SceneRendererTest, WorldSortsByLayerThenOrderThenDepthThenTreeAndScreenCanvasesGoOnTop) {
-    load(std::string(R"({"objects": [)") + kCamera + "," +
-         R"({"name": "Hud", "components": [{"type": "Canvas", "sortingLayer": "Default", "sortingOrder": -100}],
+    load(
+        std::string(R"({"objects": [)") + kCamera + "," +
+        R"({"name": "Hud", "components": [{"type": "Canvas", "sortingLayer": "Default", "sortingOrder": -100}],
              "children": [{"name": "Bar", "components": [{"type": "RectTransform"}, {"type": "Image", "sprite": "ui/hud"}]}]},)" +
-         sprite("Moving", "moving", R"(, "sortingLayer": "move", "sortingOrder": -50)") + "," +
-         sprite("Near", "near", "") + "," + sprite("Higher", "higher", R"(, "sortingOrder": 2)") + "," +
-         sprite("Far", "far", "", "[0, 0, 5]") + "," + sprite("NearLater", "near-later", "") + "," +
-         R"({"name": "Label", "position": [0, 0, 0], "components": [
+        sprite("Moving", "moving", R"(, "sortingLayer": "move", "sortingOrder": -50)") + "," +
+        sprite("Near", "near", "") + "," + sprite("Higher", "higher", R"(, "sortingOrder": 2)") + "," +
+        sprite("Far", "far", "", "[0, 0, 5]") + "," + sprite("NearLater", "near-later", "") + "," +
+        R"({"name": "Label", "position": [0, 0, 0], "components": [
               {"type": "Canvas", "renderMode": "world", "sortingLayer": "Default", "sortingOrder": 1},
               {"type": "RectTransform", "sizeDelta": [100, 100]}],
              "children": [{"name": "Icon", "components": [{"type": "RectTransform"}, {"type": "Image", "sprite": "ui/label"}]}]},)" +
-         sprite("Unknown layer", "unknown-layer", R"(, "sortingLayer": "Nope", "sortingOrder": 1)") + "]}");
-    EXPECT_EQ(draw(), (std::vector<std::string>{"sprite far", "sprite near", "sprite near-later", "sprite ui/label",
-                                                "sprite unknown-layer", "sprite higher", "sprite moving",
-                                                "sprite ui/hud"}));
+        sprite("Unknown layer", "unknown-layer", R"(, "sortingLayer": "Nope", "sortingOrder": 1)") + "]}");
+    EXPECT_EQ(draw(), (std::vector<std::string>{"sprite far", "sprite near", "sprite near-later",
+                                                "sprite ui/label", "sprite unknown-layer", "sprite higher",
+                                                "sprite moving", "sprite ui/hud"}));
 }
 
 TEST_F(SceneRendererTest, SpritesTakeTheirSizeScaleTurnAndMirror) {
-    load(std::string(R"({"objects": [)") + kCamera + "," +
-         R"({"name": "Plain", "position": [1, 1], "components": [{"type": "SpriteRenderer", "sprite": "a", "color": "#ff000080"}]},
+    load(
+        std::string(R"({"objects": [)") + kCamera + "," +
+        R"({"name": "Plain", "position": [1, 1], "components": [{"type": "SpriteRenderer", "sprite": "a", "color": "#ff000080"}]},
             {"name": "Sized", "scale": [-2, 1], "rotation": 90,
              "components": [{"type": "SpriteRenderer", "sprite": "b", "size": [2, 1]}]},
             {"name": "Upside", "scale": [1, -1], "components": [{"type": "SpriteRenderer", "sprite": "c", "flipX": true}]}]})");
@@ -75,7 +77,8 @@ std::string artWith(const std::string& id, int w, int h) {
     const auto art = std::filesystem::path(FARM_BINARY_DIR) / "view-test-art";
     const auto file = art / (id + ".svg");
     std::filesystem::create_directories(file.parent_path());
-    std::ofstream(file) << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << w << "\" height=\"" << h << "\"/>";
+    std::ofstream(file) << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << w << "\" height=\"" << h
+                        << "\"/>";
     return art.string();
 }
 
@@ -91,12 +94,14 @@ TEST_F(SceneRendererTest, PictureSizesComeFromTheArt) {
 
 TEST_F(SceneRendererTest, OffScreenThingsAreCulledAndInactiveOnesSkipped) {
     load(std::string(R"({"objects": [)") + kCamera + "," + sprite("Away", "away", "", "[20, 0, 0]") + "," +
-         sprite("Edge", "edge", "", "[6.8, 0, 0]") + "," + R"({"name": "Hidden", "active": false, "components": [
+         sprite("Edge", "edge", "", "[6.8, 0, 0]") + "," +
+         R"({"name": "Hidden", "active": false, "components": [
               {"type": "SpriteRenderer", "sprite": "hidden"}]},)" +
          sprite("Turned", "turned", R"(, "size": [1, 4])", "[7.2, 0, 0]") + "]}");
     EXPECT_EQ(draw(), (std::vector<std::string>{"sprite edge"}));
     find("Turned")->setLocalRotation(90);
-    EXPECT_EQ(draw(), (std::vector<std::string>{"sprite edge", "sprite turned"})) << "a turned sprite reaches farther";
+    EXPECT_EQ(draw(), (std::vector<std::string>{"sprite edge", "sprite turned"}))
+        << "a turned sprite reaches farther";
 }
 
 TEST_F(SceneRendererTest, ImagesTakeNativeSizeKeepProportionsAndFill) {
@@ -175,7 +180,8 @@ TEST_F(SceneRendererTest, InterfaceColoursFadeWithGroupsAndDarkenWhilePressed) {
     draw();
     const DrawSprite* pressed = findCommand<DrawSprite>(list, "btn");
     EXPECT_EQ(pressed->tint, (Color{200, 200, 200, 100}));
-    EXPECT_NEAR(pressed->dst.w, 100 * Button::kPressedScale, 1e-3) << "pressed buttons shrink about their pivot";
+    EXPECT_NEAR(pressed->dst.w, 100 * Button::kPressedScale, 1e-3)
+        << "pressed buttons shrink about their pivot";
     EXPECT_NEAR(pressed->dst.x + pressed->dst.w / 2, 640, 1e-3);
 }
 
