@@ -120,9 +120,12 @@ int runWindowGame(const AppOptions& o, SessionDef def, const Script* script, std
         ScriptRunner runner(*script, loop, &screenshots);
         windowLoop.run([&](std::vector<InputEvent>& input) {
             switch (runner.beforeFrame(input)) {
-                case ScriptRunner::State::Running: return WindowLoop::HookState::Running;
-                case ScriptRunner::State::Finished: return WindowLoop::HookState::Finished;
-                case ScriptRunner::State::Failed: break;
+                case ScriptRunner::State::Running:
+                    return WindowLoop::HookState::Running;
+                case ScriptRunner::State::Finished:
+                    return WindowLoop::HookState::Finished;
+                case ScriptRunner::State::Failed:
+                    break;
             }
             err << runner.message() << "\n";
             code = runner.exitCode();
@@ -152,10 +155,11 @@ int runProgram(const std::vector<std::string>& args, std::ostream& out, std::ost
     if (o.checkContent) return checkContent(assets, out);
     if (!o.gallery.empty()) return gallery(assets, o.gallery, out, err);
 
-    const std::string dataDir = o.dataDir.empty() ? userDataDir(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"))
-                                                  : o.dataDir;
+    const std::string dataDir =
+        o.dataDir.empty() ? userDataDir(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")) : o.dataDir;
     if (dataDir.empty()) {
-        err << "farm: no user data folder (neither XDG_DATA_HOME nor HOME is set); give one with --data-dir DIR\n";
+        err << "farm: no user data folder (neither XDG_DATA_HOME nor HOME is set); give one with --data-dir "
+               "DIR\n";
         return 1;
     }
     std::unique_ptr<Script> script;

@@ -8,7 +8,9 @@ namespace farm {
 class SdlWindowBackend final : public platform::WindowBackend {
 public:
     explicit SdlWindowBackend(platform::SdlWindow& window) : window_(window) {}
-    void pollEvents(std::vector<platform::InputEvent>& out, int waitMs) override { window_.pollEvents(out, waitMs); }
+    void pollEvents(std::vector<platform::InputEvent>& out, int waitMs) override {
+        window_.pollEvents(out, waitMs);
+    }
     void present(const platform::DrawList& list) override { window_.present(list); }
     int drawableWidth() const override { return window_.drawableSize().width; }
     int drawableHeight() const override { return window_.drawableSize().height; }

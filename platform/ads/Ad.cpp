@@ -4,9 +4,12 @@ namespace platform {
 
 const char* adKindName(AdKind kind) {
     switch (kind) {
-        case AdKind::AppOpen: return "app-open";
-        case AdKind::Interstitial: return "interstitial";
-        case AdKind::Rewarded: return "rewarded";
+        case AdKind::AppOpen:
+            return "app-open";
+        case AdKind::Interstitial:
+            return "interstitial";
+        case AdKind::Rewarded:
+            return "rewarded";
     }
     return "app-open";
 }

@@ -33,20 +33,26 @@ public:
     }
     void read(const char* name, bool& out) {
         if (const json* v = find(name)) {
-            if (v->is_boolean()) out = v->get<bool>();
-            else fail(entry(name), "must be true or false");
+            if (v->is_boolean())
+                out = v->get<bool>();
+            else
+                fail(entry(name), "must be true or false");
         }
     }
     void read(const char* name, std::string& out) {
         if (const json* v = find(name)) {
-            if (v->is_string() && !v->get<std::string>().empty()) out = v->get<std::string>();
-            else fail(entry(name), "must be a non-empty text");
+            if (v->is_string() && !v->get<std::string>().empty())
+                out = v->get<std::string>();
+            else
+                fail(entry(name), "must be a non-empty text");
         }
     }
     void read(const char* name, double& out) {
         if (const json* v = find(name)) {
-            if (v->is_number() && v->get<double>() >= 0) out = v->get<double>();
-            else fail(entry(name), "must be a number of 0 or more");
+            if (v->is_number() && v->get<double>() >= 0)
+                out = v->get<double>();
+            else
+                fail(entry(name), "must be a number of 0 or more");
         }
     }
     void read(const char* name, float& out) {
@@ -115,7 +121,8 @@ void readOffline(EntryReader& top, OfflineAdsDef& def) {
 
 }  // namespace
 
-AdsConfig AdsConfig::parse(const std::string& text, const std::string& file, std::vector<std::string>& errors) {
+AdsConfig AdsConfig::parse(const std::string& text, const std::string& file,
+                           std::vector<std::string>& errors) {
     AdsConfig config;
     json doc;
     try {

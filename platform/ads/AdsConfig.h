@@ -18,7 +18,8 @@ struct AdsConfig {
     OfflineAdsDef offline;
 
     static AdsConfig load(const std::string& file, std::vector<std::string>& errors);
-    static AdsConfig parse(const std::string& text, const std::string& file, std::vector<std::string>& errors);
+    static AdsConfig parse(const std::string& text, const std::string& file,
+                           std::vector<std::string>& errors);
 };
 
 }  // namespace platform

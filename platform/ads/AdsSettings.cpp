@@ -18,14 +18,19 @@ AdsSettings AdsSettings::defaults() {
 
 const AdUnitIds& AdsSettings::units(AdKind kind) const {
     switch (kind) {
-        case AdKind::AppOpen: return appOpen;
-        case AdKind::Interstitial: return interstitial;
-        case AdKind::Rewarded: return rewarded;
+        case AdKind::AppOpen:
+            return appOpen;
+        case AdKind::Interstitial:
+            return interstitial;
+        case AdKind::Rewarded:
+            return rewarded;
     }
     return appOpen;
 }
 
-AdUnitIds& AdsSettings::units(AdKind kind) { return const_cast<AdUnitIds&>(std::as_const(*this).units(kind)); }
+AdUnitIds& AdsSettings::units(AdKind kind) {
+    return const_cast<AdUnitIds&>(std::as_const(*this).units(kind));
+}
 
 const std::string& AdsSettings::unitFor(AdKind kind) const {
     const AdUnitIds& u = units(kind);

@@ -6,7 +6,9 @@
 
 namespace platform {
 
-const char* appStateName(AppState state) { return state == AppState::Foreground ? "Foreground" : "Background"; }
+const char* appStateName(AppState state) {
+    return state == AppState::Foreground ? "Foreground" : "Background";
+}
 
 OfflineAdBehaviour& OfflineAdsDef::behaviour(AdKind kind) {
     return const_cast<OfflineAdBehaviour&>(std::as_const(*this).behaviour(kind));
@@ -14,16 +16,21 @@ OfflineAdBehaviour& OfflineAdsDef::behaviour(AdKind kind) {
 
 const OfflineAdBehaviour& OfflineAdsDef::behaviour(AdKind kind) const {
     switch (kind) {
-        case AdKind::AppOpen: return appOpen;
-        case AdKind::Interstitial: return interstitial;
-        case AdKind::Rewarded: return rewarded;
+        case AdKind::AppOpen:
+            return appOpen;
+        case AdKind::Interstitial:
+            return interstitial;
+        case AdKind::Rewarded:
+            return rewarded;
     }
     return appOpen;
 }
 
 namespace {
 
-std::int64_t micros(float seconds) { return seconds > 0 ? static_cast<std::int64_t>(seconds * 1e6 + 0.5) : 0; }
+std::int64_t micros(float seconds) {
+    return seconds > 0 ? static_cast<std::int64_t>(seconds * 1e6 + 0.5) : 0;
+}
 
 }  // namespace
 
@@ -71,7 +78,8 @@ private:
         ++shared->statsOf(kind_).shows;
         auto self = shared_from_this();
         if (!canShow()) {
-            const AdError e{destroyed_ ? 4 : 5, destroyed_ ? "The ad was destroyed." : "The ad was already shown."};
+            const AdError e{destroyed_ ? 4 : 5,
+                            destroyed_ ? "The ad was destroyed." : "The ad was already shown."};
             shared->schedule(0, [self, e] { self->emit(self->events.fullScreenContentFailed, e); });
             return;
         }

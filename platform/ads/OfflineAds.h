@@ -14,11 +14,11 @@
 namespace platform {
 
 struct OfflineAdBehaviour {
-    bool loads = true;          // false: every load fails with "No fill."
-    float loadSeconds = 0;      // game time from the load to its callback
-    bool shows = true;          // false: showing fails to open
-    float showSeconds = 0;      // game time the ad stays on screen before it closes
-    bool rewardEarned = true;   // rewarded ads: the user watches to the end
+    bool loads = true;         // false: every load fails with "No fill."
+    float loadSeconds = 0;     // game time from the load to its callback
+    bool shows = true;         // false: showing fails to open
+    float showSeconds = 0;     // game time the ad stays on screen before it closes
+    bool rewardEarned = true;  // rewarded ads: the user watches to the end
 };
 
 struct OfflineAdsDef {

@@ -36,10 +36,18 @@ void AppLoop::render(DrawList& out) const {
 void AppLoop::handleWindowEvent(const WindowInput& event) {
     const bool wasPaused = paused();
     switch (event.kind) {
-        case WindowInput::Kind::FocusLost: focused_ = false; break;
-        case WindowInput::Kind::FocusGained: focused_ = true; break;
-        case WindowInput::Kind::Minimized: minimized_ = true; break;
-        case WindowInput::Kind::Restored: minimized_ = false; break;
+        case WindowInput::Kind::FocusLost:
+            focused_ = false;
+            break;
+        case WindowInput::Kind::FocusGained:
+            focused_ = true;
+            break;
+        case WindowInput::Kind::Minimized:
+            minimized_ = true;
+            break;
+        case WindowInput::Kind::Restored:
+            minimized_ = false;
+            break;
         case WindowInput::Kind::Resized:
             if (event.width > 0 && event.height > 0) session_.setScreenSize(event.width, event.height);
             break;

@@ -17,8 +17,9 @@ constexpr OptionSpec kOptions[] = {
     {"--headless", nullptr, "run without a window, on a virtual clock at 60 frames per second"},
     {"--data-dir", "DIR", "where the save lives (default: $XDG_DATA_HOME/farm or ~/.local/share/farm)"},
     {"--lang", "vi|en", "device language (default: from the locale)"},
-    {"--clock", "YYYY-MM-DDTHH:MM:SS", "device local time at start (default: headless 2026-06-15T09:00:00, "
-                                       "window the real clock)"},
+    {"--clock", "YYYY-MM-DDTHH:MM:SS",
+     "device local time at start (default: headless 2026-06-15T09:00:00, "
+     "window the real clock)"},
     {"--seed", "N", "random seed (default: fixed headless, from the time in the window)"},
     {"--scene", "NAME", "start scene (default: the loading scene)"},
     {"--script", "FILE", "drive the session with a script"},
@@ -35,11 +36,16 @@ const OptionSpec* findOption(const std::string& name) {
 
 // Sets the option from its value; returns what is wrong with the value, or empty.
 std::string apply(AppOptions& o, const std::string& name, const std::string& value) {
-    if (name == "--headless") o.headless = true;
-    else if (name == "--check-content") o.checkContent = true;
-    else if (name == "--help") o.help = true;
-    else if (value.empty()) return "needs a value";
-    else if (name == "--data-dir") o.dataDir = value;
+    if (name == "--headless")
+        o.headless = true;
+    else if (name == "--check-content")
+        o.checkContent = true;
+    else if (name == "--help")
+        o.help = true;
+    else if (value.empty())
+        return "needs a value";
+    else if (name == "--data-dir")
+        o.dataDir = value;
     else if (name == "--lang") {
         if (value != "vi" && value != "en") return "must be vi or en, not \"" + value + "\"";
         o.language = value;
@@ -50,11 +56,15 @@ std::string apply(AppOptions& o, const std::string& name, const std::string& val
         std::uint64_t seed = 0;
         const char* end = value.data() + value.size();
         auto [p, ec] = std::from_chars(value.data(), end, seed);
-        if (ec != std::errc{} || p != end) return "must be a whole number from 0 to 18446744073709551615, not \"" + value + "\"";
+        if (ec != std::errc{} || p != end)
+            return "must be a whole number from 0 to 18446744073709551615, not \"" + value + "\"";
         o.seed = seed;
-    } else if (name == "--scene") o.scene = value;
-    else if (name == "--script") o.script = value;
-    else if (name == "--gallery") o.gallery = value;
+    } else if (name == "--scene")
+        o.scene = value;
+    else if (name == "--script")
+        o.script = value;
+    else if (name == "--gallery")
+        o.gallery = value;
     return {};
 }
 
@@ -97,8 +107,10 @@ std::string AppOptions::usage() {
     std::string text = "Usage: farm [options]\n\nOptions:\n";
     for (const auto& o : kOptions) {
         std::string left = std::string("  ") + o.name + (o.value ? std::string(" ") + o.value : "");
-        if (left.size() < 32) left.resize(32, ' ');
-        else left += "\n" + std::string(32, ' ');
+        if (left.size() < 32)
+            left.resize(32, ' ');
+        else
+            left += "\n" + std::string(32, ' ');
         text += left + o.help + "\n";
     }
     text +=

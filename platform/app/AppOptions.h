@@ -18,7 +18,7 @@ struct AppOptions {
     std::string scene;                   // start scene; empty: the loading scene
     std::string script;                  // a script to run
     bool checkContent = false;
-    std::string gallery;                 // write the contact sheet of every picture here
+    std::string gallery;  // write the contact sheet of every picture here
     bool help = false;
 
     struct Parsed;

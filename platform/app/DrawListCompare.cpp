@@ -12,8 +12,9 @@ bool same(const DrawSprite& a, const DrawSprite& b) {
 }
 
 bool same(const DrawText& a, const DrawText& b) {
-    return a.text == b.text && a.bold == b.bold && a.sizePx == b.sizePx && a.color == b.color && a.box == b.box &&
-           a.halign == b.halign && a.valign == b.valign && a.wrap == b.wrap && a.outline == b.outline;
+    return a.text == b.text && a.bold == b.bold && a.sizePx == b.sizePx && a.color == b.color &&
+           a.box == b.box && a.halign == b.halign && a.valign == b.valign && a.wrap == b.wrap &&
+           a.outline == b.outline;
 }
 
 bool same(const DrawRect& a, const DrawRect& b) {
@@ -32,8 +33,8 @@ bool sameDrawList(const DrawList& a, const DrawList& b) {
         const DrawCommand& x = a.commands[i];
         const DrawCommand& y = b.commands[i];
         if (x.index() != y.index()) return false;
-        const bool equal = std::visit(
-            [&y](const auto& cx) { return same(cx, std::get<std::decay_t<decltype(cx)>>(y)); }, x);
+        const bool equal =
+            std::visit([&y](const auto& cx) { return same(cx, std::get<std::decay_t<decltype(cx)>>(y)); }, x);
         if (!equal) return false;
     }
     return true;

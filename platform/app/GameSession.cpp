@@ -1,10 +1,10 @@
 #include "platform/app/GameSession.h"
 
+#include <stdlib.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
-
-#include <stdlib.h>
 
 #include "platform/ads/AdsConfig.h"
 #include "platform/app/EngineSystems.h"
@@ -41,7 +41,8 @@ bool GameSession::start() {
     error_.clear();
     std::error_code ec;
     std::filesystem::create_directories(def_.dataDir, ec);
-    if (ec) return fail(Failure::Save, "cannot create the data folder \"" + def_.dataDir + "\": " + ec.message());
+    if (ec)
+        return fail(Failure::Save, "cannot create the data folder \"" + def_.dataDir + "\": " + ec.message());
 
     auto live = std::make_unique<Live>();
     live->engine = std::make_unique<Engine>();

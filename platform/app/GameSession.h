@@ -23,9 +23,9 @@ namespace platform {
 class TextMeasurer;
 
 struct SessionDef {
-    std::string dataDir;            // holds save.db; created if missing
+    std::string dataDir;  // holds save.db; created if missing
     AssetPaths assets;
-    std::string language = "en";    // the device language
+    std::string language = "en";              // the device language
     DeviceClock clock = DeviceClock::real();  // at the first start; later starts carry on from it
     std::uint64_t seed = 1;
     std::string startScene = "Loading";
@@ -36,7 +36,7 @@ struct SessionDef {
     std::function<std::unique_ptr<AudioDevice>()> makeAudio;
     TextMeasurer* textMeasurer = nullptr;  // outlives the session
     std::function<bool(const std::string&)> openUrl;
-    bool echoLog = true;            // platform log lines also go to stderr
+    bool echoLog = true;  // platform log lines also go to stderr
     int screenWidth = 1280, screenHeight = 720;
 };
 

@@ -67,9 +67,14 @@ void WindowLoop::run(const FrameHook& beforeFrame) {
         bool active = !input_.empty();
         if (hookRunning) {
             switch (beforeFrame(input_)) {
-                case HookState::Running: active = true; break;
-                case HookState::Finished: hookRunning = false; break;
-                case HookState::Stop: return;
+                case HookState::Running:
+                    active = true;
+                    break;
+                case HookState::Finished:
+                    hookRunning = false;
+                    break;
+                case HookState::Stop:
+                    return;
             }
         }
         loop_.frame(dt, input_);

@@ -45,7 +45,8 @@ std::unique_ptr<GameSession> makeSession(const HeadlessGameDef& def, const std::
 HeadlessGame::HeadlessGame(HeadlessGameDef def)
     : dataDir_(def.dataDir.empty() ? makeTempDir() : def.dataDir),
       ownsDataDir_(def.dataDir.empty()),
-      text_(def.measureText ? std::make_unique<SdlTextCache>(nullptr, SdlTextDef{def.assets.fonts}) : nullptr),
+      text_(def.measureText ? std::make_unique<SdlTextCache>(nullptr, SdlTextDef{def.assets.fonts})
+                            : nullptr),
       screenshots_(std::make_unique<PngScreenshots>(def.assets.art, def.assets.fonts)),
       session_(makeSession(def, dataDir_, text_.get())),
       loop_(*session_) {

@@ -33,7 +33,7 @@ struct HeadlessGameDef {
     std::uint64_t seed = 1;
     std::string dataDir;  // empty: a new temporary folder, removed at the end
     AssetPaths assets = AssetPaths::fromEnvironment();
-    bool echoLog = false;  // platform log lines also to stderr
+    bool echoLog = false;     // platform log lines also to stderr
     bool measureText = true;  // measure texts with the real fonts, as the program does
 };
 

@@ -31,13 +31,20 @@ Vec2 along(const std::vector<Vec2>& path, double share) {
 
 InputTimeline InputTimeline::tap(Vec2 at) {
     InputTimeline g;
-    g.events = {{0, 0, pointer(PointerInput::Phase::Down, at)}, {kTapMicros, 1, pointer(PointerInput::Phase::Up, at)}};
+    g.events = {{0, 0, pointer(PointerInput::Phase::Down, at)},
+                {kTapMicros, 1, pointer(PointerInput::Phase::Up, at)}};
     return g;
 }
 
-InputTimeline InputTimeline::press(Vec2 at) { return {{{0, 0, pointer(PointerInput::Phase::Down, at)}}, 0, 0}; }
-InputTimeline InputTimeline::move(Vec2 to) { return {{{0, 0, pointer(PointerInput::Phase::Move, to)}}, 0, 0}; }
-InputTimeline InputTimeline::release(Vec2 at) { return {{{0, 0, pointer(PointerInput::Phase::Up, at)}}, 0, 0}; }
+InputTimeline InputTimeline::press(Vec2 at) {
+    return {{{0, 0, pointer(PointerInput::Phase::Down, at)}}, 0, 0};
+}
+InputTimeline InputTimeline::move(Vec2 to) {
+    return {{{0, 0, pointer(PointerInput::Phase::Move, to)}}, 0, 0};
+}
+InputTimeline InputTimeline::release(Vec2 at) {
+    return {{{0, 0, pointer(PointerInput::Phase::Up, at)}}, 0, 0};
+}
 
 InputTimeline InputTimeline::hold(Vec2 at, double seconds) {
     InputTimeline g;
@@ -53,7 +60,8 @@ InputTimeline InputTimeline::drag(const std::vector<Vec2>& path, double seconds,
                                                                 static_cast<double>(frameMicros))));
     g.events.push_back({0, 0, pointer(PointerInput::Phase::Down, path.front())});
     for (int k = 1; k <= steps; ++k)
-        g.events.push_back({k * frameMicros, k, pointer(PointerInput::Phase::Move, along(path, double(k) / steps))});
+        g.events.push_back(
+            {k * frameMicros, k, pointer(PointerInput::Phase::Move, along(path, double(k) / steps))});
     g.events.push_back({(steps + 1) * frameMicros, steps + 1, pointer(PointerInput::Phase::Up, path.back())});
     return g;
 }

@@ -19,11 +19,15 @@ json dumpObject(const GameObject& object) {
     const Vec3 p = object.position();
     o["position"] = {p.x, p.y, p.z};
     const RectF r = SceneRenderer::screenRect(object);
-    if (r.w > 0 || r.h > 0 || r.x != 0 || r.y != 0) o["screenRect"] = {r.x, r.y, r.w, r.h};
-    else o["screenRect"] = nullptr;
+    if (r.w > 0 || r.h > 0 || r.x != 0 || r.y != 0)
+        o["screenRect"] = {r.x, r.y, r.w, r.h};
+    else
+        o["screenRect"] = nullptr;
     if (const auto* t = object.getComponent<Text>()) o["text"] = t->text;
-    if (const auto* s = object.getComponent<SpriteRenderer>()) o["sprite"] = s->sprite;
-    else if (const auto* i = object.getComponent<Image>(); i && !i->sprite.empty()) o["sprite"] = i->sprite;
+    if (const auto* s = object.getComponent<SpriteRenderer>())
+        o["sprite"] = s->sprite;
+    else if (const auto* i = object.getComponent<Image>(); i && !i->sprite.empty())
+        o["sprite"] = i->sprite;
     json components = json::array();
     for (const auto& c : object.components()) {
         if (c->isDestroyed()) continue;

@@ -79,7 +79,8 @@ std::string parseWait(const Args& a, ScriptCommand& c) {
 
 std::string parseFrames(const Args& a, ScriptCommand& c) {
     long long n = 0;
-    if (a.size() != 1 || !parseInt(a[0], n) || n < 0 || n > 100000000) return "needs N, a whole number of 0 or more";
+    if (a.size() != 1 || !parseInt(a[0], n) || n < 0 || n > 100000000)
+        return "needs N, a whole number of 0 or more";
     c.frames = static_cast<int>(n);
     return {};
 }
@@ -176,7 +177,8 @@ std::string parseAds(const Args& a, ScriptCommand& c) {
     } else if (c.key == "loadSeconds" || c.key == "showSeconds") {
         if (!parseSeconds(a[2], c.seconds)) return c.key + " must be a number of 0 or more";
     } else {
-        return "the setting must be loads, shows, rewardEarned, loadSeconds or showSeconds, not \"" + c.key + "\"";
+        return "the setting must be loads, shows, rewardEarned, loadSeconds or showSeconds, not \"" + c.key +
+               "\"";
     }
     return {};
 }
@@ -239,8 +241,10 @@ bool splitScriptLine(std::string_view line, std::vector<std::string>& args, std:
                     closed = true;
                     break;
                 }
-                if (ch == '\\' && i < line.size() && (line[i] == '"' || line[i] == '\\')) arg += line[i++];
-                else arg += ch;
+                if (ch == '\\' && i < line.size() && (line[i] == '"' || line[i] == '\\'))
+                    arg += line[i++];
+                else
+                    arg += ch;
             }
             if (!closed) {
                 error = "the quote opened at column " + std::to_string(open + 1) + " is not closed";

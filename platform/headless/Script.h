@@ -23,26 +23,45 @@ namespace platform {
 
 struct ScriptCommand {
     enum class Kind {
-        Wait, Frames, Tap, Press, Move, Release, Drag, Hold, Key,
-        Clock, Restart, Kill, Background, Foreground,
-        Screenshot, DumpPrefs, DumpScene,
-        SetPref, ExpectPref, ExpectText, ExpectActive, ExpectScene, ExpectLog,
+        Wait,
+        Frames,
+        Tap,
+        Press,
+        Move,
+        Release,
+        Drag,
+        Hold,
+        Key,
+        Clock,
+        Restart,
+        Kill,
+        Background,
+        Foreground,
+        Screenshot,
+        DumpPrefs,
+        DumpScene,
+        SetPref,
+        ExpectPref,
+        ExpectText,
+        ExpectActive,
+        ExpectScene,
+        ExpectLog,
         Ads,
     };
 
     Kind kind = Kind::Wait;
     int line = 0;
-    std::string text;                  // the line as written
-    std::vector<Selector> selectors;   // what pointer commands and expectations act on
-    double seconds = 0;                // wait, drag, hold, ads delays
-    int frames = 0;                    // frames
-    LocalDateTime time;                // clock
-    std::string file;                  // screenshot and dumps
-    std::string key;                   // set-pref, expect-pref; ads: the setting
-    PrefValue value;                   // set-pref
-    std::string expected;              // expect-*: as written
-    bool flag = false;                 // expect-active; ads switches
-    int adKind = 0;                    // ads: an AdKind
+    std::string text;                 // the line as written
+    std::vector<Selector> selectors;  // what pointer commands and expectations act on
+    double seconds = 0;               // wait, drag, hold, ads delays
+    int frames = 0;                   // frames
+    LocalDateTime time;               // clock
+    std::string file;                 // screenshot and dumps
+    std::string key;                  // set-pref, expect-pref; ads: the setting
+    PrefValue value;                  // set-pref
+    std::string expected;             // expect-*: as written
+    bool flag = false;                // expect-active; ads switches
+    int adKind = 0;                   // ads: an AdKind
 };
 
 struct Script {

@@ -36,7 +36,8 @@ void ScriptRunner::fail(const ScriptCommand& c, int exitCode, const std::string&
     activity_.reset();
 }
 
-void ScriptRunner::expect(const ScriptCommand& c, bool ok, const std::string& expected, const std::string& found) {
+void ScriptRunner::expect(const ScriptCommand& c, bool ok, const std::string& expected,
+                          const std::string& found) {
     if (ok) return;
     fail(c, 1, "expected: " + expected + "\n  found: " + found);
 }
@@ -71,11 +72,13 @@ ScriptRunner::State ScriptRunner::beforeFrame(std::vector<InputEvent>& input) {
             if (a.startMicros < 0) a.startMicros = now;
             const std::int64_t elapsed = now - a.startMicros;
             const auto& events = a.timeline.events;
-            if (a.next >= events.size() && elapsed >= a.timeline.endMicros && a.framesRun >= a.timeline.minFrames) {
+            if (a.next >= events.size() && elapsed >= a.timeline.endMicros &&
+                a.framesRun >= a.timeline.minFrames) {
                 activity_.reset();
                 continue;
             }
-            while (a.next < events.size() && events[a.next].atMicros <= elapsed && events[a.next].atFrame <= a.framesRun)
+            while (a.next < events.size() && events[a.next].atMicros <= elapsed &&
+                   events[a.next].atFrame <= a.framesRun)
                 input.push_back(events[a.next++].event);
             ++a.framesRun;
             return State::Running;
@@ -147,18 +150,26 @@ const Text* shownText(const GameObject& o) {
 void ScriptRunner::execute(const ScriptCommand& c) {
     GameSession& session = loop_.session();
     switch (c.kind) {
-        case Kind::Wait: startTimeline(InputTimeline::waitFor(c.seconds)); return;
-        case Kind::Frames: startTimeline(InputTimeline::frames(c.frames)); return;
+        case Kind::Wait:
+            startTimeline(InputTimeline::waitFor(c.seconds));
+            return;
+        case Kind::Frames:
+            startTimeline(InputTimeline::frames(c.frames));
+            return;
         case Kind::Tap:
         case Kind::Press:
         case Kind::Move:
         case Kind::Hold: {
             Vec2 at;
             if (!pointerTarget(c, c.selectors[0], at)) return;
-            if (c.kind == Kind::Tap) startTimeline(InputTimeline::tap(at));
-            else if (c.kind == Kind::Press) startTimeline(InputTimeline::press(at));
-            else if (c.kind == Kind::Move) startTimeline(InputTimeline::move(at));
-            else startTimeline(InputTimeline::hold(at, c.seconds));
+            if (c.kind == Kind::Tap)
+                startTimeline(InputTimeline::tap(at));
+            else if (c.kind == Kind::Press)
+                startTimeline(InputTimeline::press(at));
+            else if (c.kind == Kind::Move)
+                startTimeline(InputTimeline::move(at));
+            else
+                startTimeline(InputTimeline::hold(at, c.seconds));
             return;
         }
         case Kind::Release:
@@ -175,16 +186,24 @@ void ScriptRunner::execute(const ScriptCommand& c) {
             startTimeline(InputTimeline::drag(path, c.seconds, kFrameMicros));
             return;
         }
-        case Kind::Key: startTimeline(InputTimeline::backKey()); return;
-        case Kind::Clock: engine().clock().set(c.time); return;
+        case Kind::Key:
+            startTimeline(InputTimeline::backKey());
+            return;
+        case Kind::Clock:
+            engine().clock().set(c.time);
+            return;
         case Kind::Restart:
         case Kind::Kill:
             pointerDown_ = false;
             if (!(c.kind == Kind::Restart ? session.restart() : session.kill()))
                 fail(c, 1, "the game could not start again: " + session.error());
             return;
-        case Kind::Background: loop_.enterBackground(); return;
-        case Kind::Foreground: loop_.enterForeground(); return;
+        case Kind::Background:
+            loop_.enterBackground();
+            return;
+        case Kind::Foreground:
+            loop_.enterForeground();
+            return;
         case Kind::Screenshot: {
             if (!screenshots_) return fail(c, 1, "screenshots are not available here");
             DrawList frame;
@@ -193,18 +212,26 @@ void ScriptRunner::execute(const ScriptCommand& c) {
             if (!screenshots_->write(frame, c.file, error)) fail(c, 1, error);
             return;
         }
-        case Kind::DumpPrefs: writeJson(c, dumpPrefs(session.store()).dump(2)); return;
-        case Kind::DumpScene: writeJson(c, dumpScene(engine()).dump(2)); return;
+        case Kind::DumpPrefs:
+            writeJson(c, dumpPrefs(session.store()).dump(2));
+            return;
+        case Kind::DumpScene:
+            writeJson(c, dumpScene(engine()).dump(2));
+            return;
         case Kind::SetPref:
-            if (const auto* i = std::get_if<std::int32_t>(&c.value)) session.store().setInt(c.key, *i);
-            else if (const auto* f = std::get_if<float>(&c.value)) session.store().setFloat(c.key, *f);
-            else session.store().setString(c.key, std::get<std::string>(c.value));
+            if (const auto* i = std::get_if<std::int32_t>(&c.value))
+                session.store().setInt(c.key, *i);
+            else if (const auto* f = std::get_if<float>(&c.value))
+                session.store().setFloat(c.key, *f);
+            else
+                session.store().setString(c.key, std::get<std::string>(c.value));
             return;
         case Kind::ExpectPref: {
             const auto entries = session.store().entries();
             const PrefEntry* e = findEntry(entries, c.key);
-            const std::string found = e ? prefValueText(e->value) + " (" + prefTypeName(prefTypeOf(e->value)) + ")"
-                                        : "no key \"" + c.key + "\" in the save";
+            const std::string found =
+                e ? prefValueText(e->value) + " (" + prefTypeName(prefTypeOf(e->value)) + ")"
+                  : "no key \"" + c.key + "\" in the save";
             expect(c, e && prefMatches(e->value, c.expected), c.expected, found);
             return;
         }
@@ -241,7 +268,8 @@ void ScriptRunner::execute(const ScriptCommand& c) {
         }
         case Kind::ExpectLog: {
             bool seen = false;
-            for (const auto& line : engine().logLines()) seen = seen || line.find(c.expected) != std::string::npos;
+            for (const auto& line : engine().logLines())
+                seen = seen || line.find(c.expected) != std::string::npos;
             const auto& lines = engine().logLines();
             expect(c, seen, "a log line holding \"" + c.expected + "\"",
                    lines.empty() ? "no log lines" : "last log line \"" + lines.back() + "\"");
@@ -250,11 +278,16 @@ void ScriptRunner::execute(const ScriptCommand& c) {
         case Kind::Ads: {
             for (OfflineAdsDef* def : {&session.adsDef(), &session.ads().def()}) {
                 OfflineAdBehaviour& b = def->behaviour(static_cast<AdKind>(c.adKind));
-                if (c.key == "loads") b.loads = c.flag;
-                else if (c.key == "shows") b.shows = c.flag;
-                else if (c.key == "rewardEarned") b.rewardEarned = c.flag;
-                else if (c.key == "loadSeconds") b.loadSeconds = static_cast<float>(c.seconds);
-                else b.showSeconds = static_cast<float>(c.seconds);
+                if (c.key == "loads")
+                    b.loads = c.flag;
+                else if (c.key == "shows")
+                    b.shows = c.flag;
+                else if (c.key == "rewardEarned")
+                    b.rewardEarned = c.flag;
+                else if (c.key == "loadSeconds")
+                    b.loadSeconds = static_cast<float>(c.seconds);
+                else
+                    b.showSeconds = static_cast<float>(c.seconds);
             }
             return;
         }

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "platform/headless/InputTimeline.h"
-#include "platform/headless/Script.h"
 #include "platform/headless/ScreenshotWriter.h"
+#include "platform/headless/Script.h"
 #include "platform/input/InputEvent.h"
 
 namespace platform {

@@ -43,7 +43,8 @@ bool takeIndex(std::string_view& s, int& index, std::string& error) {
 }
 
 // "a=1,b=[1,2],c=x" -> pairs; commas inside brackets belong to the value.
-bool parseFields(std::string_view s, std::vector<std::pair<std::string, std::string>>& out, std::string& error) {
+bool parseFields(std::string_view s, std::vector<std::pair<std::string, std::string>>& out,
+                 std::string& error) {
     int depth = 0;
     std::size_t start = 0;
     for (std::size_t i = 0; i <= s.size(); ++i) {
@@ -89,7 +90,8 @@ bool fieldsMatch(Component& c, const std::vector<std::pair<std::string, std::str
 
 bool accepts(const Selector& s, GameObject& o) {
     switch (s.kind) {
-        case Selector::Kind::Tag: return o.tag() == s.value;
+        case Selector::Kind::Tag:
+            return o.tag() == s.value;
         case Selector::Kind::Text: {
             auto* t = o.getComponent<Text>();
             return t && t->text == s.value;
@@ -102,17 +104,23 @@ bool accepts(const Selector& s, GameObject& o) {
             for (const auto& c : o.components())
                 if (!c->isDestroyed() && s.value == c->typeName() && fieldsMatch(*c, s.fields)) return true;
             return false;
-        default: return false;
+        default:
+            return false;
     }
 }
 
 const char* kindWord(Selector::Kind k) {
     switch (k) {
-        case Selector::Kind::Tag: return "tag";
-        case Selector::Kind::Type: return "type";
-        case Selector::Kind::Text: return "text";
-        case Selector::Kind::Button: return "button";
-        default: return "object";
+        case Selector::Kind::Tag:
+            return "tag";
+        case Selector::Kind::Type:
+            return "type";
+        case Selector::Kind::Text:
+            return "text";
+        case Selector::Kind::Button:
+            return "button";
+        default:
+            return "object";
     }
 }
 
@@ -150,7 +158,8 @@ std::optional<Selector> Selector::parse(std::string_view text, std::string& erro
                 error = "\"" + std::string(text) + "\": the field tests end with ]";
                 return std::nullopt;
             }
-            if (!parseFields(rest.substr(open + 1, rest.size() - open - 2), s.fields, error)) return std::nullopt;
+            if (!parseFields(rest.substr(open + 1, rest.size() - open - 2), s.fields, error))
+                return std::nullopt;
             rest = rest.substr(0, open);
         }
     }
@@ -193,7 +202,8 @@ SelectorMatch SelectorResolver::resolve(const Selector& selector) const {
             m.object = scene ? scene->find(selector.value) : nullptr;
             if (!m.object) m.object = engine_.persistentScene().find(selector.value);
             if (!m.object) {
-                m.error = "no object at \"" + selector.value + "\" in scene \"" + (scene ? scene->name() : "") + "\"";
+                m.error = "no object at \"" + selector.value + "\" in scene \"" +
+                          (scene ? scene->name() : "") + "\"";
                 return m;
             }
             break;
@@ -202,9 +212,9 @@ SelectorMatch SelectorResolver::resolve(const Selector& selector) const {
             if (selector.index >= static_cast<int>(found.size())) {
                 m.error = found.empty() ? std::string("no active object matches ") + selector.written
                                         : std::to_string(found.size()) + " active object" +
-                                              (found.size() == 1 ? "" : "s") + " match " + kindWord(selector.kind) +
-                                              " \"" + selector.value + "\", so there is no #" +
-                                              std::to_string(selector.index);
+                                              (found.size() == 1 ? "" : "s") + " match " +
+                                              kindWord(selector.kind) + " \"" + selector.value +
+                                              "\", so there is no #" + std::to_string(selector.index);
                 return m;
             }
             m.object = found[static_cast<std::size_t>(selector.index)];

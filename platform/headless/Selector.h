@@ -26,11 +26,11 @@ struct Selector {
     enum class Kind { World, Screen, Name, Tag, Type, Text, Button };
 
     Kind kind = Kind::Name;
-    Vec2 point;                 // World and Screen
-    std::string value;          // the path, tag, class, text or handler
+    Vec2 point;                                               // World and Screen
+    std::string value;                                        // the path, tag, class, text or handler
     std::vector<std::pair<std::string, std::string>> fields;  // Type
-    int index = 0;              // #K
-    std::string written;        // as the script wrote it, for messages
+    int index = 0;                                            // #K
+    std::string written;                                      // as the script wrote it, for messages
 
     // None, with `error` set, when the text is not a selector.
     static std::optional<Selector> parse(std::string_view text, std::string& error);

@@ -13,8 +13,9 @@ namespace {
 using Args = std::vector<std::string>;
 
 TEST(AppOptionsTest, GoodCommandLinesSetTheirOptions) {
-    const auto p = AppOptions::parse({"--headless", "--data-dir", "/tmp/x", "--lang", "vi", "--clock",
-                                      "2026-02-28T23:59:30", "--seed", "42", "--scene", "GamePlay", "--script=s.txt"});
+    const auto p =
+        AppOptions::parse({"--headless", "--data-dir", "/tmp/x", "--lang", "vi", "--clock",
+                           "2026-02-28T23:59:30", "--seed", "42", "--scene", "GamePlay", "--script=s.txt"});
     ASSERT_TRUE(p.ok()) << p.error;
     const AppOptions& o = p.options;
     EXPECT_TRUE(o.headless);
@@ -44,9 +45,11 @@ TEST(AppOptionsTest, BadCommandLinesNameTheOptionAndWhatIsAllowed) {
         {{"--lang"}, "farm: --lang needs a value: vi|en"},
         {{"--clock", "2026-02-30T10:00:00"},
          "farm: --clock must be a real local time YYYY-MM-DDTHH:MM:SS, not \"2026-02-30T10:00:00\""},
-        {{"--clock", "tomorrow"}, "farm: --clock must be a real local time YYYY-MM-DDTHH:MM:SS, not \"tomorrow\""},
+        {{"--clock", "tomorrow"},
+         "farm: --clock must be a real local time YYYY-MM-DDTHH:MM:SS, not \"tomorrow\""},
         {{"--seed", "-1"}, "farm: --seed must be a whole number from 0 to 18446744073709551615, not \"-1\""},
-        {{"--seed", "12x"}, "farm: --seed must be a whole number from 0 to 18446744073709551615, not \"12x\""},
+        {{"--seed", "12x"},
+         "farm: --seed must be a whole number from 0 to 18446744073709551615, not \"12x\""},
         {{"--data-dir="}, "farm: --data-dir needs a value"},
         {{"--headless=yes"}, "farm: --headless takes no value"},
         {{"--script"}, "farm: --script needs a value: FILE"},
@@ -81,7 +84,8 @@ TEST(AppOptionsTest, ProgramRejectsAStartSceneTheGameDoesNotHave) {
 TEST(AppOptionsTest, UserDataFolderFollowsXdgThenHome) {
     using platform::userDataDir;
     EXPECT_EQ(userDataDir("/data", "/home/a"), "/data/farm");
-    EXPECT_EQ(userDataDir("relative", "/home/a"), "/home/a/.local/share/farm") << "a relative XDG path is ignored";
+    EXPECT_EQ(userDataDir("relative", "/home/a"), "/home/a/.local/share/farm")
+        << "a relative XDG path is ignored";
     EXPECT_EQ(userDataDir(nullptr, "/home/a"), "/home/a/.local/share/farm");
     EXPECT_EQ(userDataDir("", ""), "");
 }

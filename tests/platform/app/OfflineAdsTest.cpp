@@ -31,7 +31,9 @@ struct OfflineAdsTest : ::testing::Test {
         ad.events.impressionRecorded = [this] { seen.push_back("impression"); };
         ad.events.paid = [this](const AdValue& v) { seen.push_back("paid " + v.currencyCode); };
         ad.events.fullScreenContentClosed = [this] { seen.push_back("closed"); };
-        ad.events.fullScreenContentFailed = [this](const AdError& e) { seen.push_back("failed " + e.message); };
+        ad.events.fullScreenContentFailed = [this](const AdError& e) {
+            seen.push_back("failed " + e.message);
+        };
     }
 };
 
@@ -67,7 +69,8 @@ TEST_F(OfflineAdsTest, RewardedShowOpensRewardsThenClosesAfterItsTime) {
     advance(4.9);
     EXPECT_EQ(seen.size(), 3u);
     advance(0.1);
-    EXPECT_EQ(seen, (std::vector<std::string>{"opened", "impression", "paid USD", "reward Reward", "closed"}));
+    EXPECT_EQ(seen,
+              (std::vector<std::string>{"opened", "impression", "paid USD", "reward Reward", "closed"}));
 }
 
 TEST_F(OfflineAdsTest, ShowsThatFailOrGiveNoRewardSaySo) {
@@ -77,7 +80,9 @@ TEST_F(OfflineAdsTest, ShowsThatFailOrGiveNoRewardSaySo) {
     } cases[] = {
         {false, true, false, {"failed The ad could not be shown."}},
         {true, false, false, {"opened", "impression", "paid USD", "closed"}},
-        {true, true, true,
+        {true,
+         true,
+         true,
          {"opened", "impression", "paid USD", "reward Reward", "closed", "failed The ad was already shown."}},
     };
     for (const auto& c : cases) {

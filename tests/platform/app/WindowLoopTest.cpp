@@ -69,7 +69,8 @@ TEST_F(WindowLoopTest, StillPictureSlowsToIdleAndIsPresentedOnlyWhenDue) {
     EXPECT_GE(frames(), 30);
     EXPECT_LE(frames(), 60);
     EXPECT_LE(window.presents, 4) << "the same picture is shown again once a second at most";
-    EXPECT_EQ(*std::max_element(window.waits.end() - 4, window.waits.end()), 100) << "sleeping between idle frames";
+    EXPECT_EQ(*std::max_element(window.waits.end() - 4, window.waits.end()), 100)
+        << "sleeping between idle frames";
 }
 
 TEST_F(WindowLoopTest, InputKeepsFullPaceButNeverAboveSixtyFrames) {

@@ -43,11 +43,13 @@ TEST(DemoFlowTest, FarewellSceneQuitsAfterThreeSeconds) {
     r = g.run("wait 0.2");
     ASSERT_TRUE(r) << r.message;
     EXPECT_TRUE(g.engine().quitRequested());
-    r = g.run("restart\nexpect-scene Thank") ;
+    r = g.run("restart\nexpect-scene Thank");
     EXPECT_TRUE(r) << "the app can be launched again after it quit: " << r.message;
     r = g.run("wait 3.5\nexpect-scene Thank");
     EXPECT_EQ(r.exitCode, 1);
-    EXPECT_EQ(r.message, "script:2: expect-scene Thank\n  the game quit before this line, so it and the lines after it did not run");
+    EXPECT_EQ(r.message,
+              "script:2: expect-scene Thank\n  the game quit before this line, so it and the lines after it "
+              "did not run");
 }
 
 struct ProgramRun {
@@ -61,7 +63,8 @@ ProgramRun runScript(const std::string& name, const std::string& script) {
     std::filesystem::create_directories(dir);
     std::ofstream(dir + "/play.txt") << script;
     std::ostringstream out, err;
-    const int code = farm::runProgram({"--headless", "--data-dir", dir + "/data", "--script", dir + "/play.txt"}, out, err);
+    const int code = farm::runProgram(
+        {"--headless", "--data-dir", dir + "/data", "--script", dir + "/play.txt"}, out, err);
     std::string e = err.str();
     const std::string prefix = dir + "/play.txt";
     if (e.rfind(prefix, 0) == 0) e = "play.txt" + e.substr(prefix.size());
@@ -72,7 +75,9 @@ TEST(DemoFlowTest, ProgramRunsAScriptAndExitsWithItsOutcome) {
     EXPECT_EQ(runScript("flow-ok", "wait 2.2\nexpect-scene MainMenu\n").code, 0);
     const ProgramRun failed = runScript("flow-fail", "# too early\nexpect-scene MainMenu\n");
     EXPECT_EQ(failed.code, 1);
-    EXPECT_EQ(failed.err, "play.txt:2: expect-scene MainMenu\n  expected: scene \"MainMenu\"\n  found: scene \"Loading\"\n");
+    EXPECT_EQ(
+        failed.err,
+        "play.txt:2: expect-scene MainMenu\n  expected: scene \"MainMenu\"\n  found: scene \"Loading\"\n");
     const ProgramRun bad = runScript("flow-bad", "wait 1\nwait for it\n");
     EXPECT_EQ(bad.code, 2);
     EXPECT_EQ(bad.err, "play.txt:2: wait: needs SECONDS, a number of 0 or more (wait SECONDS)\n");

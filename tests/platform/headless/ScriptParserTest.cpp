@@ -71,32 +71,42 @@ TEST(ScriptParserTest, BadLinesNameTheLineAndWhatIsWrong) {
         const char* line;
         const char* message;
     } cases[] = {
-        {"jump 3", "s:1: unknown command \"jump\"; the commands are wait, frames, tap, press, move, release, drag, "
-                   "hold, key, clock, restart, kill, background, foreground, screenshot, dump-prefs, dump-scene, "
-                   "set-pref, expect-pref, expect-text, expect-active, expect-scene, expect-log, ads"},
+        {"jump 3",
+         "s:1: unknown command \"jump\"; the commands are wait, frames, tap, press, move, release, drag, "
+         "hold, key, clock, restart, kill, background, foreground, screenshot, dump-prefs, dump-scene, "
+         "set-pref, expect-pref, expect-text, expect-active, expect-scene, expect-log, ads"},
         {"wait soon", "s:1: wait: needs SECONDS, a number of 0 or more (wait SECONDS)"},
         {"wait -1", "s:1: wait: needs SECONDS, a number of 0 or more (wait SECONDS)"},
         {"frames 2.5", "s:1: frames: needs N, a whole number of 0 or more (frames N)"},
         {"tap", "s:1: tap: needs one selector (tap SEL)"},
-        {"tap plot", "s:1: tap: \"plot\" is not a selector: use WX,WY, screen:SX,SY, name:PATH, tag:TAG, "
-                     "type:Class[field=value], text:TEXT or button:HANDLER (tap SEL)"},
+        {"tap plot",
+         "s:1: tap: \"plot\" is not a selector: use WX,WY, screen:SX,SY, name:PATH, tag:TAG, "
+         "type:Class[field=value], text:TEXT or button:HANDLER (tap SEL)"},
         {"tap screen:10", "s:1: tap: \"screen:10\": a screen point reads screen:SX,SY in pixels (tap SEL)"},
-        {"tap type:Button[handler]", "s:1: tap: a field test must read field=value, not \"handler\" (tap SEL)"},
-        {"drag tag:odat", "s:1: drag: needs at least two selectors, then SECONDS if you like (drag SEL SEL... [SECONDS])"},
+        {"tap type:Button[handler]",
+         "s:1: tap: a field test must read field=value, not \"handler\" (tap SEL)"},
+        {"drag tag:odat",
+         "s:1: drag: needs at least two selectors, then SECONDS if you like (drag SEL SEL... [SECONDS])"},
         {"release now", "s:1: release: takes no arguments (release)"},
         {"key home", "s:1: key: knows only the back key: key back (key back)"},
-        {"clock 2026-13-01T00:00:00", "s:1: clock: needs a real local time YYYY-MM-DDTHH:MM:SS (clock YYYY-MM-DDTHH:MM:SS)"},
-        {"set-pref coin int 1.5", "s:1: set-pref: \"1.5\" is not a 32-bit whole number (set-pref KEY int|float|string VALUE)"},
+        {"clock 2026-13-01T00:00:00",
+         "s:1: clock: needs a real local time YYYY-MM-DDTHH:MM:SS (clock YYYY-MM-DDTHH:MM:SS)"},
+        {"set-pref coin int 1.5",
+         "s:1: set-pref: \"1.5\" is not a 32-bit whole number (set-pref KEY int|float|string VALUE)"},
         {"set-pref coin int 3000000000",
          "s:1: set-pref: \"3000000000\" is not a 32-bit whole number (set-pref KEY int|float|string VALUE)"},
         {"set-pref coin bool 1",
-         "s:1: set-pref: type must be int, float or string, not \"bool\" (set-pref KEY int|float|string VALUE)"},
-        {"expect-active name:A yes", "s:1: expect-active: needs a selector and true or false (expect-active SEL true|false)"},
-        {"expect-text name:A two words", "s:1: expect-text: needs a selector and TEXT (quote it when it holds spaces) "
-                                         "(expect-text SEL TEXT)"},
+         "s:1: set-pref: type must be int, float or string, not \"bool\" (set-pref KEY int|float|string "
+         "VALUE)"},
+        {"expect-active name:A yes",
+         "s:1: expect-active: needs a selector and true or false (expect-active SEL true|false)"},
+        {"expect-text name:A two words",
+         "s:1: expect-text: needs a selector and TEXT (quote it when it holds spaces) "
+         "(expect-text SEL TEXT)"},
         {"screenshot", "s:1: screenshot: needs one file name (screenshot FILE)"},
         {"ads banner loads true",
-         "s:1: ads: the ad kind must be app-open, interstitial or rewarded, not \"banner\" (ads KIND SETTING VALUE)"},
+         "s:1: ads: the ad kind must be app-open, interstitial or rewarded, not \"banner\" (ads KIND SETTING "
+         "VALUE)"},
         {"expect-scene \"Main", "s:1: the quote opened at column 14 is not closed"},
     };
     for (const auto& c : cases) {

@@ -80,25 +80,31 @@ TEST_F(HeadlessTest, FailedStepsPrintTheLineWhatWasExpectedAndWhatWasFound) {
         const char* message;
     } cases[] = {
         {"wait 0\nexpect-pref coin 5", 1, "script:2: expect-pref coin 5\n  expected: 5\n  found: 3 (int)"},
-        {"expect-pref gem 0", 1, "script:1: expect-pref gem 0\n  expected: 0\n  found: no key \"gem\" in the save"},
+        {"expect-pref gem 0", 1,
+         "script:1: expect-pref gem 0\n  expected: 0\n  found: no key \"gem\" in the save"},
         {"expect-pref volumemusic 1", 1,
          "script:1: expect-pref volumemusic 1\n  expected: 1\n  found: 0.5 (float)"},
         {"expect-text name:Canvas/Title \"Bye farm\"", 1,
-         "script:1: expect-text name:Canvas/Title \"Bye farm\"\n  expected: \"Bye farm\"\n  found: \"Hello farm\""},
-        {"expect-text name:Keeper Hi", 1, "script:1: expect-text name:Keeper Hi\n  expected: \"Hi\"\n  found: no Text on name:Keeper"},
+         "script:1: expect-text name:Canvas/Title \"Bye farm\"\n  expected: \"Bye farm\"\n  found: \"Hello "
+         "farm\""},
+        {"expect-text name:Keeper Hi", 1,
+         "script:1: expect-text name:Keeper Hi\n  expected: \"Hi\"\n  found: no Text on name:Keeper"},
         {"expect-active name:Canvas/Hidden true", 1,
          "script:1: expect-active name:Canvas/Hidden true\n  expected: true\n  found: false"},
         {"expect-active text:Secret true", 1,
          "script:1: expect-active text:Secret true\n  expected: true\n  found: false (0 active matches)"},
-        {"expect-scene MainMenu", 1, "script:1: expect-scene MainMenu\n  expected: scene \"MainMenu\"\n  found: scene \"Test\""},
+        {"expect-scene MainMenu", 1,
+         "script:1: expect-scene MainMenu\n  expected: scene \"MainMenu\"\n  found: scene \"Test\""},
         {"tap button:btnNope", 1, "script:1: tap button:btnNope\n  no active object matches button:btnNope"},
         {"tap name:Canvas/Hidden", 1,
-         "script:1: tap name:Canvas/Hidden\n  name:Canvas/Hidden shows nowhere on screen, so it cannot be touched"},
+         "script:1: tap name:Canvas/Hidden\n  name:Canvas/Hidden shows nowhere on screen, so it cannot be "
+         "touched"},
         {"release", 2, "script:1: release\n  the pointer is not down: press first"},
-        {"wait 1\nfly", 2, "script:2: unknown command \"fly\"; the commands are wait, frames, tap, press, move, "
-                          "release, drag, hold, key, clock, restart, kill, background, foreground, screenshot, "
-                          "dump-prefs, dump-scene, set-pref, expect-pref, expect-text, expect-active, expect-scene, "
-                          "expect-log, ads"},
+        {"wait 1\nfly", 2,
+         "script:2: unknown command \"fly\"; the commands are wait, frames, tap, press, move, "
+         "release, drag, hold, key, clock, restart, kill, background, foreground, screenshot, "
+         "dump-prefs, dump-scene, set-pref, expect-pref, expect-text, expect-active, expect-scene, "
+         "expect-log, ads"},
     };
     for (const auto& c : cases) {
         const auto r = game.run(c.script);
@@ -132,8 +138,8 @@ TEST_F(HeadlessTest, CommittedWritesSurviveRestartAndKillUncommittedOnlyRestart)
     for (const auto& c : cases) {
         game.prefs().deleteAll();
         game.frames(1);
-        auto r = game.run(std::string("set-pref committed int 1\nframes 1\nset-pref pending int 2\n") + c.how +
-                          "\nexpect-pref committed 1\nexpect-scene Test");
+        auto r = game.run(std::string("set-pref committed int 1\nframes 1\nset-pref pending int 2\n") +
+                          c.how + "\nexpect-pref committed 1\nexpect-scene Test");
         ASSERT_TRUE(r) << c.how << ": " << r.message;
         EXPECT_EQ(game.prefs().hasKey("pending"), c.pendingSurvives) << c.how;
         EXPECT_EQ(game.prefs().getInt("destroyed"), c.destroyed) << c.how;
@@ -197,12 +203,14 @@ TEST_F(HeadlessTest, ScreenshotHoldsThePicture) {
 
     r = game.run("screenshot /nonexistent-folder/shot.png");
     EXPECT_EQ(r.exitCode, 1);
-    EXPECT_NE(r.message.find("cannot write the screenshot \"/nonexistent-folder/shot.png\""), std::string::npos)
+    EXPECT_NE(r.message.find("cannot write the screenshot \"/nonexistent-folder/shot.png\""),
+              std::string::npos)
         << r.message;
 }
 
 TEST_F(HeadlessTest, AdsAndAppStateCanBeDrivenFromAScript) {
-    auto r = game.run("ads rewarded loads false\nads rewarded showSeconds 2\nbackground\nframes 1\nforeground\nframes 1");
+    auto r = game.run(
+        "ads rewarded loads false\nads rewarded showSeconds 2\nbackground\nframes 1\nforeground\nframes 1");
     ASSERT_TRUE(r) << r.message;
     EXPECT_FALSE(game.session().ads().def().rewarded.loads);
     EXPECT_EQ(game.session().ads().def().rewarded.showSeconds, 2.0f);

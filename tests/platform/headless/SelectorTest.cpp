@@ -19,8 +19,7 @@ struct SelectorTest : test::HeadlessTest {
         SelectorMatch m = resolve(text);
         if (!m.found()) return "error: " + m.error;
         std::string path;
-        for (const GameObject* o = m.object; o && o->parent(); o = o->parent())
-            path = "/" + o->name() + path;
+        for (const GameObject* o = m.object; o && o->parent(); o = o->parent()) path = "/" + o->name() + path;
         return path;
     }
 };

@@ -22,7 +22,8 @@ public:
     std::string label;
     bool onButton(std::string_view handler, int argument) override {
         prefs(*this).setInt("clicks", prefs(*this).getInt("clicks") + 1);
-        prefs(*this).setString("lastClick", label + ":" + std::string(handler) + "(" + std::to_string(argument) + ")");
+        prefs(*this).setString("lastClick",
+                               label + ":" + std::string(handler) + "(" + std::to_string(argument) + ")");
         return true;
     }
 };
@@ -45,7 +46,9 @@ public:
     void onPointerUp(PointerEventData&) override {
         prefs(*this).setInt("heldMs", static_cast<int>((scene().nowMicros() - pressedAt_) / 1000));
     }
-    void onBeginDrag(PointerEventData&) override { prefs(*this).setInt("drags", prefs(*this).getInt("drags") + 1); }
+    void onBeginDrag(PointerEventData&) override {
+        prefs(*this).setInt("drags", prefs(*this).getInt("drags") + 1);
+    }
     void onDrag(PointerEventData&) override {}
     void onEndDrag(PointerEventData& e) override {
         prefs(*this).setInt("dragEnd", static_cast<int>(e.position.x + 0.5f));
@@ -62,7 +65,8 @@ public:
 protected:
     void update() override {
         auto* input = InputSystem::of(scene());
-        if (input && input->backKeyPressedThisFrame()) prefs(*this).setInt("back", prefs(*this).getInt("back") + 1);
+        if (input && input->backKeyPressedThisFrame())
+            prefs(*this).setInt("back", prefs(*this).getInt("back") + 1);
     }
     void onDestroy() override { prefs(*this).setInt("destroyed", prefs(*this).getInt("destroyed") + 1); }
 };

@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# CPU used by the windowed game left idle on its main menu for 10 s, under a virtual X server.
+#   bench/app/idle_cpu.sh BUILD_DIR [SECONDS]
+# Starts Xvfb on :99 when DISPLAY is not set, lets the game reach the menu, then reads the
+# process's CPU time from /proc before and after the idle period.
+set -euo pipefail
+build=${1:?usage: idle_cpu.sh BUILD_DIR [SECONDS]}
+seconds=${2:-10}
+farm="$build/app/farm"
+work=$(mktemp -d)
+xvfb_pid=
+cleanup() {
+  [ -n "${farm_pid:-}" ] && kill "$farm_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+if [ -z "${DISPLAY:-}" ]; then
+  Xvfb :99 -screen 0 1920x1080x24 >/dev/null 2>&1 &
+  xvfb_pid=$!
+  export DISPLAY=:99
+  sleep 1
+fi
+ticks=$(getconf CLK_TCK)
+cpu() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} "$farm" --data-dir "$work/data" >"$work/log" 2>&1 &
+farm_pid=$!
+sleep 4  # the loading bar fills in about 2 s; let the menu settle
+before=$(cpu "$farm_pid")
+sleep "$seconds"
+after=$(cpu "$farm_pid")
+used=$(( after - before ))
+echo "idle ${seconds} s on the menu: $used ticks of CPU ($(awk -v u="$used" -v t="$ticks" -v s="$seconds" \
+  'BEGIN { printf "%.2f s, %.1f%% of one core", u / t, 100 * u / t / s }'))"
