@@ -1,4 +1,5 @@
 // What counts as the interface under a point.
+#include "platform/input/InputSystem.h"
 #include "platform/ui/CanvasGroup.h"
 #include "tests/platform/ui/UiFixture.h"
 
@@ -86,6 +87,34 @@ TEST_F(HitTestTest, ChangesShowInTheSameFrame) {
     get<CanvasGroup>("Base/Through")->blocksRaycasts = true;
     frame();
     EXPECT_EQ(hitName(1230, 250), "Through");
+}
+
+// Shows `panel` in its update and asks what is under (100, 100) in its lateUpdate.
+class Opener : public Component {
+public:
+    const char* typeName() const override { return "Opener"; }
+    GameObject* panel = nullptr;
+    std::string seen;
+
+protected:
+    void update() override {
+        if (panel) panel->setActive(true);
+    }
+    void lateUpdate() override {
+        GameObject* hit = InputSystem::of(scene())->uiHit({100, 100});
+        seen = hit ? hit->name() : "";
+    }
+};
+
+TEST_F(HitTestTest, APanelOpenedInTheFrameIsSeenByLaterHitTests) {
+    find("Top/Popup")->setActive(false);
+    auto* opener = find("Base")->addComponent<Opener>();
+    frame();
+    EXPECT_EQ(opener->seen, "Under");
+    opener->panel = find("Top/Popup");
+    down(100, 100);  // the press itself finds what was there before the update
+    frame();
+    EXPECT_EQ(opener->seen, "Popup");
 }
 
 }  // namespace
