@@ -24,10 +24,6 @@ struct CanvasMapping {
         if (sx == 0 || sy == 0) return {0, 0};
         return {(s.x - ox) / sx, (oy - s.y) / sy};
     }
-    Vec2 deltaToCanvas(Vec2 d) const {
-        if (sx == 0 || sy == 0) return {0, 0};
-        return {d.x / sx, -d.y / sy};
-    }
     float pixelsPerUnit() const { return std::fabs(sy); }
 };
 
