@@ -114,7 +114,8 @@ std::string AppOptions::usage() {
         text += left + o.help + "\n";
     }
     text +=
-        "\nEnvironment: FARM_ROOT names the folder that holds content/ and assets/ in a packaged build.\n"
+        "\nHeadless without --script runs until the game quits.\n"
+        "Environment: FARM_ROOT names the folder that holds content/ and assets/ in a packaged build.\n"
         "Exit codes: 0 done, 1 a failed check or an unusable save, 2 a bad option or script line.\n";
     return text;
 }

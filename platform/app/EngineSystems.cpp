@@ -1,6 +1,9 @@
 #include "platform/app/EngineSystems.h"
 
+#include "platform/anim/Animator.h"
+#include "platform/anim/SkeletonAnimation.h"
 #include "platform/app/PhysicsPointQuery.h"
+#include "platform/camera/TouchCameraController.h"
 #include "platform/input/InputSystem.h"
 #include "platform/physics/PhysicsSetup.h"
 #include "platform/scene/Engine.h"
@@ -15,6 +18,9 @@ void installEngineSystems(Engine& engine) {
     registerViewComponents(engine.components());
     registerUiComponents(engine.components());
     registerPhysicsComponents(engine.components());
+    engine.components().add<Animator>("Animator");
+    engine.components().add<SkeletonAnimation>("SkeletonAnimation");
+    engine.components().add<TouchCameraController>("TouchCameraController");
     installInput(engine);
     installPhysics(engine);
     PhysicsPointQuery::install(engine);

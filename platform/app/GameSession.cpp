@@ -135,6 +135,12 @@ bool GameSession::kill() {
         }
         dead->engine->setStore(dead->scratch.get());
         dead->store.reset();
+        // A killed app makes no more sound: its device goes, a silent one takes its place.
+        auto silent = std::make_unique<RecordingAudioDevice>();
+        dead->engine->setAudio(silent.get());
+        dead->audio.reset();
+        dead->device = std::move(silent);
+        dead->recording = nullptr;
         killed_.push_back(std::move(dead));
     }
     return start();

@@ -106,8 +106,9 @@ private:
     std::vector<std::string> adsErrors_;
     std::unique_ptr<Live> live_;
     // Killed runs stay here, untouched, until the session ends. Their save is closed at the kill
-    // (dropping what was not committed); their engines point at a scratch store instead, which
-    // their destroy hooks write into when the session ends, and which is then thrown away.
+    // (dropping what was not committed) and their sound device too; their engines point at a
+    // scratch store and a silent device instead, which their destroy hooks use when the session
+    // ends and which are then thrown away. (So game code reaches both through the engine.)
     std::vector<std::unique_ptr<Live>> killed_;
     std::vector<std::string> scratchDirs_;
     Failure failure_ = Failure::None;

@@ -52,6 +52,32 @@ TEST(GameSessionTest, StopSavesTheDestroyHooksWrites) {
     EXPECT_EQ(reopened.store->getInt("destroyed"), 1) << "only the live run's leave is saved, not 101";
 }
 
+// Guards against a killed run's music playing on under the new run.
+TEST(GameSessionTest, KillClosesTheKilledRunsSoundDevice) {
+    struct Device : AudioDevice {
+        int* alive;
+        explicit Device(int* a) : alive(a) { ++*alive; }
+        ~Device() override { --*alive; }
+        bool loadEffect(int, const std::string&) override { return true; }
+        bool loadMusic(int, const std::string&) override { return true; }
+        void playEffect(int, float) override {}
+        void stopEffect(int) override {}
+        bool isEffectPlaying(int) const override { return false; }
+        void setEffectVolume(int, float) override {}
+        void playMusic(int, float) override {}
+        void setMusicVolume(float) override {}
+        void pauseAll(bool) override {}
+    };
+    int alive = 0;
+    TempDir dir;
+    SessionDef def = testSessionDef(dir.path());
+    def.makeAudio = [&alive] { return std::make_unique<Device>(&alive); };
+    GameSession session(def);
+    ASSERT_TRUE(session.start());
+    ASSERT_TRUE(session.kill());
+    EXPECT_EQ(alive, 1) << "only the new run's device is open";
+}
+
 TEST(GameSessionTest, DeviceClockCarriesOnAcrossRestarts) {
     TempDir dir;
     GameSession session(testSessionDef(dir.path()));
