@@ -1,0 +1,14 @@
+#include "game/core/DestroyEffect.h"
+
+#include "game/core/Until.h"
+#include "game/shell/SoundController.h"
+#include "platform/scene/Scene.h"
+
+namespace game {
+
+void DestroyEffect::start() {
+    if (soundEff >= 0 && Until::onSound && SoundController::instance) SoundController::instance->_playSound(soundEff);
+    scene().destroy(&gameObject(), kLifeSeconds);
+}
+
+}  // namespace game

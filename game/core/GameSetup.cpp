@@ -1,0 +1,55 @@
+#include "game/core/GameSetup.h"
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "game/ads/InterstitialLink.h"
+#include "game/core/CoreSetup.h"
+#include "game/core/GameContent.h"
+#include "game/rewards/RewardsSetup.h"
+#include "game/shell/ShellSetup.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/SceneSerializer.h"
+
+namespace game {
+
+namespace {
+
+constexpr const char* kScenes[] = {"Loading", "MainMenu", "GamePlay", "Thank"};
+
+std::vector<std::string> loadLayoutFile(platform::Scene& scene, const std::string& file) {
+    std::ifstream in(file);
+    if (!in) return {file + ": the scene layout is missing or cannot be read"};
+    try {
+        return platform::SceneSerializer::loadLayout(scene, nlohmann::json::parse(in), file);
+    } catch (const nlohmann::json::parse_error& e) {
+        return {file + ": " + e.what()};
+    }
+}
+
+// A scene is content/scenes/NAME/ (one layout file per subsystem) or content/scenes/NAME.json.
+platform::Engine::SceneBuilder sceneFrom(const std::string& scenesDir, const std::string& name) {
+    return [scenesDir, name](platform::Scene& scene) {
+        const std::filesystem::path folder = std::filesystem::path(scenesDir) / name;
+        if (std::filesystem::is_directory(folder))
+            return platform::SceneSerializer::loadLayoutFolder(scene, folder.string());
+        return loadLayoutFile(scene, folder.string() + ".json");
+    };
+}
+
+}  // namespace
+
+void registerGame(platform::Engine& engine) {
+    for (const std::string& p : loadGameContent(engine.contentDir())) engine.log("content: " + p);
+    for (const std::string& p : engine.prefabs().loadFolder(engine.contentDir() + "/prefabs"))
+        engine.log("templates: " + p);
+    InterstitialLink::instance = nullptr;
+    registerCore(engine);
+    registerShell(engine);
+    registerRewards(engine);
+    const std::string scenesDir = engine.contentDir() + "/scenes";
+    for (const char* name : kScenes) engine.registerScene(name, sceneFrom(scenesDir, name));
+}
+
+}  // namespace game

@@ -1,0 +1,10 @@
+#include "game/core/SubsystemLinks.h"
+
+namespace game {
+
+SubsystemLinks& links() {
+    static SubsystemLinks l;
+    return l;
+}
+
+}  // namespace game

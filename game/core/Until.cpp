@@ -1,0 +1,87 @@
+#include "game/core/Until.h"
+
+#include "game/ads/InterstitialLink.h"
+#include "game/state/ContentConfig.h"
+#include "platform/scene/Engine.h"
+#include "platform/view/Camera.h"
+
+namespace game {
+
+namespace {
+
+constexpr const char* kFactoryTags[] = {"douong",    "thucong", "nuongthit", "lonuong", "maythucan",
+                                        "maysua",    "thomay",  "nhamay",    "daubep"};
+
+}  // namespace
+
+int gameClockValue(const platform::LocalDateTime& t) {
+    return t.month * 2592000 + t.day * 86400 + t.hour * 3600 + t.minute * 60 + t.second;
+}
+
+float floatingScaleFor(float s) {
+    if (s > 3 && s < 4) return 1.3f;
+    if (s >= 4 && s <= 5) return 1.6f;
+    return 1.0f;
+}
+
+void Until::reset(platform::Engine* engine, const ContentConfig* config) {
+    engine_ = engine;
+    onSound = true;
+    checkThuhoachlua = false;
+    showPanel = false;
+    checkInstanHatgiong = false;
+    checkInstanItemMake = false;
+    maxLevel = config ? config->maxLevel : 50;
+    idNhamayClick = 0;
+    speedtime = config ? config->speedtime : 0.5f;
+    timeminspeed = config ? config->timeminspeed : 30;
+    tagNhamayClick.clear();
+    nhamayControll = nullptr;
+    itemMakeBtn = nullptr;
+    checkInstanceObj = false;
+    moveObj = false;
+    checkShowDialogChild = false;
+    tagOdat = "odat";
+}
+
+int Until::timeNow() {
+    if (!engine_) return 0;
+    return gameClockValue(engine_->clock().now());
+}
+
+bool Until::checkLanguage() { return engine_ && engine_->language().isVietnamese(); }
+
+std::string Until::localized(std::string_view vi, std::string_view en) {
+    return std::string(checkLanguage() ? vi : en);
+}
+
+bool Until::checkTagNhamay(std::string_view tag) {
+    for (const char* t : kFactoryTags)
+        if (tag == t) return true;
+    return false;
+}
+
+float Until::getSize() {
+    platform::Camera* cam = engine_ ? platform::Camera::main(*engine_) : nullptr;
+    return cam ? floatingScaleFor(cam->orthographicSize) : 1.0f;
+}
+
+platform::Vec2 Until::centerCamera() {
+    platform::Camera* cam = engine_ ? platform::Camera::main(*engine_) : nullptr;
+    if (!cam) return {0, 0};
+    const int x = engine_->screenWidth() / 2;
+    const int y = engine_->screenHeight() / 2;
+    return cam->screenToWorld({static_cast<float>(x), static_cast<float>(y)});
+}
+
+void Until::showQc() {
+    InterstitialLink* ads = InterstitialLink::instance;
+    if (!ads) return;
+    try {
+        ads->ShowFullNormal();
+    } catch (...) {
+        // An ad that fails to show must never stop the level-up that asked for it.
+    }
+}
+
+}  // namespace game

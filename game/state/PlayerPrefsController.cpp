@@ -1,0 +1,271 @@
+#include "game/state/PlayerPrefsController.h"
+
+#include <cassert>
+#include <cstdint>
+#include <limits>
+
+#include "game/core/GameContent.h"
+#include "game/core/GameManagerControll.h"
+#include "game/core/SubsystemLinks.h"
+#include "game/core/Until.h"
+#include "platform/scene/Engine.h"
+#include "platform/store/PreferenceStore.h"
+
+namespace game {
+
+namespace {
+
+std::string keyed(std::string_view prefix, int n) {
+    return std::string(prefix) + std::to_string(n);
+}
+
+int clampToInt(std::int64_t v) {
+    if (v > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
+    if (v < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
+    return static_cast<int>(v);
+}
+
+}  // namespace
+
+PlayerPrefsController::PlayerPrefsController()
+    : listNameV{"Chợ xanh",       "Nhà hàng",        "Chợ",       "Trường học",
+                "Quán sửa xe",    "Tiệm trà sữa",    "Trại lợn",  "Trại bò",
+                "Trại cừu",       "Trại gà",         "Khách sạn", "Ủy ban",
+                "Quầy Bar",       "Siêu thị",        "Tạp hóa",   "Bảo tàng",
+                "Quán ăn",        "Cửa tiệm online", "Nhà hát",   "Nhà ga",
+                "Rạp chiếu phim", "Rạp xiếc"},
+      listNameE{"Green market", "Restaurant",  "Market",     "School",       "Car repair", "Milk tea shop",
+                "Pig farm",     "Cow farm",    "Sheep farm", "Chicken farm", "Hotel",      "Committee",
+                "Bar",          "Supermarket", "Grocery",    "Museum",       "Restaurant", "Shop online",
+                "Theatre",      "Station",     "Cinema",     "Circus"} {}
+
+void PlayerPrefsController::fields(platform::FieldVisitor& v) {
+    v.field("runcheck", runcheck);
+    v.field("listIdvp", listIdvp);
+    v.field("listNameV", listNameV);
+    v.field("listNameE", listNameE);
+}
+
+void PlayerPrefsController::awake() {
+    instance = this;
+}
+
+void PlayerPrefsController::onDisable() {
+    // Hiding the object stops the pending re-check; later changes must still be able to start one.
+    runcheck = false;
+}
+
+void PlayerPrefsController::onDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+platform::PreferenceStore* PlayerPrefsController::store() const {
+    platform::PreferenceStore* s = engine().store();
+    assert(s && "the engine has no preference store");
+    return s;
+}
+
+int PlayerPrefsController::readInt(std::string_view key) const {
+    platform::PreferenceStore* s = store();
+    return s ? s->getInt(key) : 0;
+}
+
+void PlayerPrefsController::writeInt(std::string_view key, int value) {
+    if (platform::PreferenceStore* s = store()) s->setInt(key, value);
+}
+
+void PlayerPrefsController::addTo(std::string_view key, int amount) {
+    // Saturates instead of wrapping: a balance never turns negative by growing too large.
+    writeInt(key, clampToInt(static_cast<std::int64_t>(readInt(key)) + amount));
+}
+
+void PlayerPrefsController::subtractClamped(std::string_view key, int amount) {
+    const std::int64_t left = static_cast<std::int64_t>(readInt(key)) - amount;
+    writeInt(key, left >= 0 ? clampToInt(left) : 0);
+}
+
+void PlayerPrefsController::refreshMainScreen() {
+    if (GameManagerControll::instance) GameManagerControll::instance->loadUIMain();
+}
+
+// --- profile -------------------------------------------------------------------------------
+
+bool PlayerPrefsController::getFirstApp() const {
+    return readInt("firstApp0") != 1;
+}
+void PlayerPrefsController::setFirstApp() {
+    writeInt("firstApp0", 1);
+}
+
+int PlayerPrefsController::getCoin() const {
+    return readInt("coin");
+}
+int PlayerPrefsController::getGem() const {
+    return readInt("gem");
+}
+int PlayerPrefsController::getDiamod() const {
+    return readInt("Diamod");
+}
+
+void PlayerPrefsController::addCoin(int c) {
+    addTo("coin", c);
+    refreshMainScreen();
+}
+void PlayerPrefsController::addGem(int g) {
+    addTo("gem", g);
+    refreshMainScreen();
+}
+void PlayerPrefsController::addDiamod(int d) {
+    addTo("Diamod", d);
+    refreshMainScreen();
+}
+void PlayerPrefsController::exceptCoin(int c) {
+    subtractClamped("coin", c);
+    refreshMainScreen();
+}
+void PlayerPrefsController::exceptGem(int g) {
+    subtractClamped("gem", g);
+    refreshMainScreen();
+}
+void PlayerPrefsController::exceptDiamod(int d) {
+    subtractClamped("Diamod", d);
+    refreshMainScreen();
+}
+
+int PlayerPrefsController::getExp() const {
+    return readInt("exp");
+}
+
+void PlayerPrefsController::setExp(int e) {
+    writeInt("exp", e);
+    refreshMainScreen();
+}
+
+void PlayerPrefsController::addExp(int e) {
+    GameManagerControll* gm = GameManagerControll::instance;
+    const std::int64_t sum = static_cast<std::int64_t>(getExp()) + e;
+    if (!gm) {
+        // Without the play scene's hub there is no experience table and no level-up to show.
+        writeInt("exp", clampToInt(sum));
+        return;
+    }
+    const int target = gm->expTarget(getLevel());
+    if (sum < target) {
+        writeInt("exp", clampToInt(sum));
+    } else {
+        setExp(clampToInt(sum - target));
+        gm->levelUp();
+    }
+    refreshMainScreen();
+}
+
+int PlayerPrefsController::getLevel() const {
+    return readInt("level");
+}
+void PlayerPrefsController::setLevel(int lv) {
+    writeInt("level", lv);
+}
+
+void PlayerPrefsController::levelUp() {
+    const int level = getLevel();
+    writeInt("level", level < Until::maxLevel ? level + 1 : Until::maxLevel);
+}
+
+float PlayerPrefsController::getVolume(std::string_view name) const {
+    platform::PreferenceStore* s = store();
+    return s ? s->getFloat("volume" + std::string(name)) : 0.0f;
+}
+
+void PlayerPrefsController::setVolume(std::string_view name, float vl) {
+    if (platform::PreferenceStore* s = store()) s->setFloat("volume" + std::string(name), vl);
+}
+
+bool PlayerPrefsController::checkHuongdan() const {
+    return readInt("huongdan") == 0;
+}
+void PlayerPrefsController::setHuongdan(int value) {
+    writeInt("huongdan", value);
+}
+int PlayerPrefsController::getBuocHuongdan() const {
+    return readInt("buochuongdan");
+}
+void PlayerPrefsController::setBuocHuongdan(int value) {
+    writeInt("buochuongdan", value);
+}
+bool PlayerPrefsController::getThoatHD() const {
+    return readInt("thoathuongdan") > 0;
+}
+void PlayerPrefsController::setThoatHD(int value) {
+    writeInt("thoathuongdan", value);
+}
+int PlayerPrefsController::getChat() const {
+    return readInt("chat");
+}
+void PlayerPrefsController::setChat(int value) {
+    writeInt("chat", value);
+}
+
+// --- warehouse and achievements --------------------------------------------------------------
+
+int PlayerPrefsController::getVpKho(int idvp) const {
+    return readInt(keyed("vpkho", idvp));
+}
+
+void PlayerPrefsController::addKho(int idvp, int sl) {
+    addTo(keyed("vpkho", idvp), sl);
+    const int idCua =
+        GameManagerControll::instance ? GameManagerControll::instance->idCua : gameContent().config.idCua;
+    if (idvp < idCua) addExp(1);
+    addVpThanhtich(idvp, sl);
+    scheduleRecheck();
+}
+
+void PlayerPrefsController::removeVpKho(int idvp, int sl) {
+    subtractClamped(keyed("vpkho", idvp), sl);
+    scheduleRecheck();
+}
+
+void PlayerPrefsController::addVpThanhtich(int idvp, int sl) {
+    addTo(keyed("vpthanhtich", idvp), sl);
+}
+int PlayerPrefsController::getVpThanhtich(int idvp) const {
+    return readInt(keyed("vpthanhtich", idvp));
+}
+void PlayerPrefsController::removeVpThanhtich(int idvp) {
+    writeInt(keyed("vpthanhtich", idvp), 0);
+}
+void PlayerPrefsController::nhanThanhtich(int id, int value) {
+    writeInt(keyed("thanhtich", id), value);
+}
+int PlayerPrefsController::getThanhtich(int id) const {
+    return readInt(keyed("thanhtich", id));
+}
+
+void PlayerPrefsController::scheduleRecheck() {
+    if (runcheck) return;
+    runcheck = true;
+    startRoutine(delayCheckOrder());
+}
+
+platform::Routine PlayerPrefsController::delayCheckOrder() {
+    co_await platform::WaitSeconds{kRecheckDelaySeconds};
+    callLink(links().checkOrder);
+    if (GameManagerControll::instance) GameManagerControll::instance->checkthanhtich();
+    runcheck = false;
+}
+
+// --- keys of other groups written by the first run ------------------------------------------
+
+void PlayerPrefsController::setSlOdat(std::string_view namelodat, int sl) {
+    writeInt(std::string(namelodat) + "slodat", sl);
+}
+
+void PlayerPrefsController::setDayNextThuongngay(int idbtn) {
+    if (idbtn >= 7) {
+        for (int i = 0; i <= 6; ++i) writeInt(keyed("ngaydanhan", i), 0);
+        idbtn = 0;
+    }
+    writeInt("daythuongngay", idbtn);
+}
+
+}  // namespace game
