@@ -77,7 +77,15 @@ bool GameSession::start() {
     engine.setAssetDirs(def_.assets.content, def_.assets.art);
     engine.setSprites(live->sprites.get());
     engine.setTextMeasurer(def_.textMeasurer);
-    engine.setUrlOpener(def_.openUrl);
+    if (def_.openUrl) {
+        engine.setUrlOpener(def_.openUrl);
+    } else {
+        engine.setUrlOpener([&engine](const std::string& url) {
+            const bool https = url.rfind("https://", 0) == 0;
+            engine.log((https ? "open url: " : "refused url: ") + url);
+            return https;
+        });
+    }
     engine.setCommitHook([this] { commit(); });
 
     // A new process starts with the engine's process-wide flags cleared.

@@ -35,6 +35,8 @@ struct SessionDef {
     // The sound device of each start; none gives a RecordingAudioDevice.
     std::function<std::unique_ptr<AudioDevice>()> makeAudio;
     TextMeasurer* textMeasurer = nullptr;  // outlives the session
+    // Opens store pages; none (headless) logs "open url: URL" and accepts https addresses only,
+    // as the window does, so scripts can check which page a button opens.
     std::function<bool(const std::string&)> openUrl;
     bool echoLog = true;  // platform log lines also go to stderr
     int screenWidth = 1280, screenHeight = 720;

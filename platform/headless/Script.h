@@ -11,6 +11,11 @@
 //   expect-text SEL TEXT | expect-active SEL true|false | expect-scene NAME | expect-log TEXT
 //   ads app-open|interstitial|rewarded loads|shows|rewardEarned true|false
 //   ads app-open|interstitial|rewarded loadSeconds|showSeconds SECONDS
+//
+// expect-text reads the object's Text, else the first shown Text below it (a button's label).
+// expect-active with name: asks whether that object is shown (active with all its parents); with
+// other selectors, which see only active objects, whether one matches. expect-log looks through
+// the platform log of the current run. Files are relative to the working folder.
 #include <string>
 #include <string_view>
 #include <vector>

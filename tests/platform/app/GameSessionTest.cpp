@@ -125,6 +125,18 @@ TEST(GameSessionTest, SoundsAreFoundInTheSoundFolderAndMayNotClimbOutOfIt) {
     EXPECT_EQ(folder.resolve("a/../../b.wav"), "");
 }
 
+TEST(GameSessionTest, WithoutABrowserPagesAreLoggedAndOnlyHttpsAccepted) {
+    TempDir dir;
+    GameSession session(testSessionDef(dir.path()));
+    ASSERT_TRUE(session.start());
+    EXPECT_TRUE(session.engine().openUrl("https://play.google.com/store/apps/details?id=a.b"));
+    EXPECT_FALSE(session.engine().openUrl("file:///etc/passwd"));
+    const auto& log = session.engine().logLines();
+    ASSERT_GE(log.size(), 2u);
+    EXPECT_EQ(log[log.size() - 2], "open url: https://play.google.com/store/apps/details?id=a.b");
+    EXPECT_EQ(log.back(), "refused url: file:///etc/passwd");
+}
+
 TEST(GameSessionTest, AdsSettingsComeFromTheContentFolder) {
     TempDir dir;
     GameSession session(testSessionDef(dir.path()));
