@@ -69,8 +69,7 @@ public:
     // Valid while running.
     Engine& engine() const { return *live_->engine; }
     PreferenceStore& store() const { return *live_->store; }
-    // The device behind the sound folder: a RecordingAudioDevice unless makeAudio gave another.
-    AudioDevice& audioDevice() const { return *live_->device; }
+    // The recorder behind the sound folder, unless makeAudio gave another device.
     RecordingAudioDevice* recordingAudio() const { return live_->recording; }
     OfflineAds& ads() const { return *live_->ads; }
     // Kept across starts; the running SDK follows changes at its next load or show.
@@ -82,7 +81,6 @@ public:
     void commit();
     void setScreenSize(int width, int height);
     const SessionDef& def() const { return def_; }
-    const std::string& saveFile() const { return saveFile_; }
 
 private:
     // Declared so that the engine goes first and the services it points at after it.

@@ -86,7 +86,6 @@ void WindowLoop::run(const FrameHook& beforeFrame) {
             std::swap(shown_, next_);
             shownValid_ = true;
             lastPresent = t;
-            ++presented_;
         }
         quietFrames_ = active || changed ? 0 : quietFrames_ + 1;
     }

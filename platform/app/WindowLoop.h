@@ -36,7 +36,6 @@ public:
     void run(const FrameHook& beforeFrame = {});
 
     bool idle() const { return quietFrames_ >= def_.quietFramesBeforeIdle; }
-    int presentedFrames() const { return presented_; }
 
 private:
     std::int64_t now() const;
@@ -51,7 +50,6 @@ private:
     DrawList shown_, next_;
     bool shownValid_ = false;
     int quietFrames_ = 0;
-    int presented_ = 0;
 };
 
 }  // namespace platform

@@ -24,11 +24,6 @@ ScriptRunner::ScriptRunner(Script script, AppLoop& loop, ScreenshotWriter* scree
 
 Engine& ScriptRunner::engine() const { return loop_.session().engine(); }
 
-int ScriptRunner::currentLine() const {
-    if (activity_ && pc_ > 0) return script_.commands[pc_ - 1].line;
-    return pc_ < script_.commands.size() ? script_.commands[pc_].line : 0;
-}
-
 void ScriptRunner::fail(const ScriptCommand& c, int exitCode, const std::string& why) {
     state_ = State::Failed;
     exitCode_ = exitCode;

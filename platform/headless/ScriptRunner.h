@@ -37,8 +37,6 @@ public:
     State state() const { return state_; }
     int exitCode() const { return exitCode_; }
     const std::string& message() const { return message_; }  // why it failed
-    // The line being run, or 0.
-    int currentLine() const;
 
 private:
     struct Activity {

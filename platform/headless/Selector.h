@@ -34,8 +34,6 @@ struct Selector {
 
     // None, with `error` set, when the text is not a selector.
     static std::optional<Selector> parse(std::string_view text, std::string& error);
-
-    bool isPoint() const { return kind == Kind::World || kind == Kind::Screen; }
 };
 
 // What a selector found in the running game.

@@ -71,6 +71,7 @@ TEST_F(OfflineAdsTest, RewardedShowOpensRewardsThenClosesAfterItsTime) {
     advance(0.1);
     EXPECT_EQ(seen,
               (std::vector<std::string>{"opened", "impression", "paid USD", "reward Reward", "closed"}));
+    EXPECT_EQ(ads->showCount(AdKind::Rewarded), 1);
 }
 
 TEST_F(OfflineAdsTest, ShowsThatFailOrGiveNoRewardSaySo) {

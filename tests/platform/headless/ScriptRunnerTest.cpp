@@ -208,6 +208,21 @@ TEST_F(HeadlessTest, ScreenshotHoldsThePicture) {
         << r.message;
 }
 
+TEST_F(HeadlessTest, FixtureStepsTheGameAndReadsItsState) {
+    game.wait(0.5);
+    EXPECT_EQ(game.engine().gameMicros(), 31 * 16667) << "one frame at the start, thirty for half a second";
+    EXPECT_EQ(game.find("button:btnSendClick"), game.scene()->find("Canvas/Send"));
+    EXPECT_EQ(game.find("tag:odat#5"), nullptr);
+    EXPECT_EQ(game.sceneJson()["objects"][0]["name"], "Main Camera");
+    game.prefs().setInt("kept", 1);
+    game.frames(1);
+    game.prefs().setInt("lost", 1);
+    game.kill();
+    EXPECT_TRUE(game.prefs().hasKey("kept"));
+    EXPECT_FALSE(game.prefs().hasKey("lost"));
+    EXPECT_EQ(game.prefsJson()["kept"]["value"], 1);
+}
+
 TEST_F(HeadlessTest, AdsAndAppStateCanBeDrivenFromAScript) {
     auto r = game.run(
         "ads rewarded loads false\nads rewarded showSeconds 2\nbackground\nframes 1\nforeground\nframes 1");
