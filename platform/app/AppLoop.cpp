@@ -18,10 +18,10 @@ void AppLoop::frame(std::int64_t dtMicros, std::vector<InputEvent>& input) {
     session_.beforeFrame();
     engine.frame(dtMicros);
     session_.commit();
-    if (engine.quitRequested() && !quit_) {
-        quit_ = true;
-        session_.commit();
-    }
+}
+
+bool AppLoop::quitRequested() const {
+    return windowClosed_ || (session_.running() && session_.engine().quitRequested());
 }
 
 void AppLoop::render(DrawList& out) const {
@@ -52,7 +52,7 @@ void AppLoop::handleWindowEvent(const WindowInput& event) {
             if (event.width > 0 && event.height > 0) session_.setScreenSize(event.width, event.height);
             break;
         case WindowInput::Kind::Quit:
-            quit_ = true;
+            windowClosed_ = true;
             session_.commit();
             break;
     }

@@ -29,8 +29,8 @@ public:
 
     // In the background, or minimised: no frames should run.
     bool paused() const { return !focused_ || minimized_; }
-    // The window was closed or the game asked to quit; the save is committed.
-    bool quitRequested() const { return quit_; }
+    // The window was closed or the running game asked to quit; the save is committed.
+    bool quitRequested() const;
     GameSession& session() const { return session_; }
 
 private:
@@ -39,7 +39,7 @@ private:
     GameSession& session_;
     bool focused_ = true;
     bool minimized_ = false;
-    bool quit_ = false;
+    bool windowClosed_ = false;
 };
 
 }  // namespace platform
