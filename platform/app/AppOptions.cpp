@@ -82,7 +82,9 @@ AppOptions::Parsed AppOptions::parse(const std::vector<std::string>& args) {
         }
         const OptionSpec* spec = findOption(name);
         if (!spec) {
-            result.error = "farm: unknown option \"" + name + "\"; try farm --help";
+            std::string known;
+            for (const auto& o : kOptions) known += (known.empty() ? "" : ", ") + std::string(o.name);
+            result.error = "farm: unknown option \"" + name + "\"; the options are " + known;
             return result;
         }
         if (spec->value && !inlineValue) {
