@@ -6,10 +6,6 @@
 
 namespace platform {
 
-const char* appStateName(AppState state) {
-    return state == AppState::Foreground ? "Foreground" : "Background";
-}
-
 OfflineAdBehaviour& OfflineAdsDef::behaviour(AdKind kind) {
     return const_cast<OfflineAdBehaviour&>(std::as_const(*this).behaviour(kind));
 }

@@ -11,7 +11,7 @@
 #include "platform/headless/SceneDump.h"
 #include "platform/headless/Script.h"
 #include "platform/headless/ScriptRunner.h"
-#include "platform/headless/Selector.h"
+#include "platform/headless/SelectorResolver.h"
 #include "platform/sdl/SdlTextCache.h"
 
 namespace platform {

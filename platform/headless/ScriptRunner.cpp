@@ -7,6 +7,7 @@
 #include "platform/app/GameSession.h"
 #include "platform/headless/PrefsDump.h"
 #include "platform/headless/SceneDump.h"
+#include "platform/headless/SelectorResolver.h"
 #include "platform/ui/Text.h"
 
 namespace platform {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/headless/Selector.h"
+#include "platform/headless/SelectorResolver.h"
 #include "platform/scene/GameObject.h"
 #include "tests/platform/headless/HeadlessFixture.h"
 
