@@ -1,0 +1,10 @@
+#include "game/crops/CropLinks.h"
+
+namespace game {
+
+CropLinks& cropLinks() {
+    static CropLinks l;
+    return l;
+}
+
+}  // namespace game

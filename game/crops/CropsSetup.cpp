@@ -1,0 +1,40 @@
+#include "game/crops/CropsSetup.h"
+
+#include "game/core/SubsystemLinks.h"
+#include "game/crops/CropLinks.h"
+#include "game/crops/DialogCaytrong.h"
+#include "game/crops/DialogMokhoaOdat.h"
+#include "game/crops/DragLuoiliem.h"
+#include "game/crops/GameManagerOdatKhoa.h"
+#include "game/crops/HatgiongForllow.h"
+#include "game/crops/InstaneHatgiong.h"
+#include "game/crops/MouseDownOdatkhoa.h"
+#include "game/crops/MouseDownThuhoach.h"
+#include "game/crops/OdatControll.h"
+#include "game/crops/OdatField.h"
+#include "game/map/SetOder.h"
+#include "platform/scene/Engine.h"
+
+namespace game {
+
+void registerCrops(platform::Engine& engine) {
+    cropLinks() = CropLinks{};
+    DialogCaytrong::instance = nullptr;
+    links().loadOdatKhoa = [](const std::string& group) { loadOdatKhoa(group); };
+    links().btnNoMoodatClick = [] { btnNoMoodatClick(dialogMokhoaOdat()); };
+
+    platform::ComponentRegistry& c = engine.components();
+    c.add<OdatField>("OdatField");
+    c.add<OdatControll>("OdatControll");
+    c.add<MouseDownThuhoach>("MouseDownThuhoach");
+    c.add<MouseDownOdatkhoa>("MouseDownOdatkhoa");
+    c.add<DialogMokhoaOdat>("DialogMokhoaOdat");
+    c.add<DialogCaytrong>("DialogCaytrong");
+    c.add<InstaneHatgiong>("InstaneHatgiong");
+    c.add<HatgiongForllow>("HatgiongForllow");
+    c.add<DragLuoiliem>("DragLuoiliem");
+    // The plots carry the map's draw order; the map registers it too once it plugs in.
+    c.add<SetOder>("SetOder");
+}
+
+}  // namespace game

@@ -1,0 +1,53 @@
+#pragma once
+// The real game, headless, in the play scene with a fixed clock, seed and language, for the crop
+// fields: plots found by group and id, the saved plot keys, and a farm past the tutorial.
+#include <string>
+
+#include "game/core/GameManagerControll.h"
+#include "game/core/GameSetup.h"
+#include "game/crops/OdatControll.h"
+#include "game/state/PlayerPrefsController.h"
+#include "platform/headless/HeadlessGame.h"
+
+namespace game::test {
+
+inline platform::HeadlessGameDef farmDef(const std::string& language = "en") {
+    platform::HeadlessGameDef def;
+    def.registerGame = registerGame;
+    def.startScene = "GamePlay";
+    def.language = language;
+    return def;
+}
+
+struct Farm {
+    // `tutorialDone`: the saved tutorial is marked complete and the game started again, so plots
+    // answer taps as in normal play.
+    explicit Farm(bool tutorialDone = true, platform::HeadlessGameDef def = farmDef()) : game(std::move(def)) {
+        game.frames(2);
+        if (tutorialDone) {
+            game.prefs().setInt("huongdan", 1);
+            game.prefs().setInt("buochuongdan", 0);
+            game.restart();
+            game.frames(2);
+        }
+    }
+
+    // Runs script lines; fails the test with the script's message.
+    void run(const std::string& lines) {
+        const platform::ScriptResult r = game.run(lines);
+        ASSERT_TRUE(r.ok()) << r.message;
+    }
+
+    OdatControll* plot(const std::string& group, int id) const {
+        for (OdatControll* p : game.scene()->root().getComponentsInChildren<OdatControll>())
+            if (p->loodat == group && p->idOdat == id) return p;
+        return nullptr;
+    }
+    int saved(const std::string& key) const { return game.prefs().getInt(key); }
+    GameManagerControll& gm() const { return *GameManagerControll::instance; }
+    PlayerPrefsController& prefs() const { return *PlayerPrefsController::instance; }
+
+    platform::HeadlessGame game;
+};
+
+}  // namespace game::test
