@@ -39,10 +39,12 @@ TEST(AppOptionsTest, BadCommandLinesNameTheOptionAndWhatIsAllowed) {
         Args args;
         const char* message;
     } cases[] = {
-        {{"--fast"}, "farm: unknown option \"--fast\"; the options are --headless, --data-dir, --lang, --clock, "
-                     "--seed, --scene, --script, --check-content, --gallery, --help"},
-        {{"headless"}, "farm: unknown option \"headless\"; the options are --headless, --data-dir, --lang, "
-                       "--clock, --seed, --scene, --script, --check-content, --gallery, --help"},
+        {{"--fast"},
+         "farm: unknown option \"--fast\"; the options are --headless, --data-dir, --lang, --clock, "
+         "--seed, --scene, --script, --check-content, --gallery, --help"},
+        {{"headless"},
+         "farm: unknown option \"headless\"; the options are --headless, --data-dir, --lang, "
+         "--clock, --seed, --scene, --script, --check-content, --gallery, --help"},
         {{"--lang", "fr"}, "farm: --lang must be vi or en, not \"fr\""},
         {{"--lang"}, "farm: --lang needs a value: vi|en"},
         {{"--clock", "2026-02-30T10:00:00"},
