@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
+#include <utility>
 
 #include "platform/headless/HeadlessDriver.h"
 #include "platform/headless/PngScreenshots.h"
@@ -52,6 +53,14 @@ HeadlessGame::HeadlessGame(HeadlessGameDef def)
       loop_(*session_) {
     session_->start();
 }
+
+HeadlessGame::HeadlessGame(HeadlessGame&& other) noexcept
+    : dataDir_(std::move(other.dataDir_)),
+      ownsDataDir_(std::exchange(other.ownsDataDir_, false)),
+      text_(std::move(other.text_)),
+      screenshots_(std::move(other.screenshots_)),
+      session_(std::move(other.session_)),
+      loop_(other.loop_) {}
 
 HeadlessGame::~HeadlessGame() {
     session_.reset();

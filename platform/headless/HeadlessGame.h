@@ -48,8 +48,9 @@ class HeadlessGame {
 public:
     explicit HeadlessGame(HeadlessGameDef def);
     ~HeadlessGame();
-    HeadlessGame(const HeadlessGame&) = delete;
-    HeadlessGame& operator=(const HeadlessGame&) = delete;
+    // Moving hands the running game and its data folder over; the moved-from one is empty.
+    HeadlessGame(HeadlessGame&& other) noexcept;
+    HeadlessGame& operator=(HeadlessGame&&) = delete;
 
     // False (see startError()) when the game could not start.
     bool started() const { return session_->running(); }

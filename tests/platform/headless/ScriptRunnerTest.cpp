@@ -221,6 +221,13 @@ TEST_F(HeadlessTest, FixtureStepsTheGameAndReadsItsState) {
     EXPECT_TRUE(game.prefs().hasKey("kept"));
     EXPECT_FALSE(game.prefs().hasKey("lost"));
     EXPECT_EQ(game.prefsJson()["kept"]["value"], 1);
+
+    const std::string dir = game.dataDir();
+    {
+        HeadlessGame moved(std::move(game));
+        EXPECT_TRUE(moved.run("tap button:btnSendClick\nexpect-pref clicks 1"));
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir)) << "the new owner removes the data folder";
 }
 
 TEST_F(HeadlessTest, AdsAndAppStateCanBeDrivenFromAScript) {
