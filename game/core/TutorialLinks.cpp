@@ -1,0 +1,10 @@
+#include "game/core/TutorialLinks.h"
+
+namespace game {
+
+TutorialLinks& tutorialLinks() {
+    static TutorialLinks links;
+    return links;
+}
+
+}  // namespace game

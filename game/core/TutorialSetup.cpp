@@ -1,0 +1,61 @@
+#include "game/core/TutorialSetup.h"
+
+#include "game/core/Huongdan.h"
+#include "game/core/TutorialLinks.h"
+#include "game/core/TutorialParts.h"
+#include "game/crops/CropLinks.h"
+#include "game/crops/OdatControll.h"
+#include "game/state/PlayerPrefsController.h"
+#include "game/state/PlotPrefs.h"
+#include "platform/scene/Engine.h"
+
+namespace game {
+
+namespace {
+
+template <class... Args>
+auto onTutorial(void (Huongdan::*op)(Args...)) {
+    return [op](Args... args) {
+        if (Huongdan* tutorial = Huongdan::instance) (tutorial->*op)(args...);
+    };
+}
+
+void linkPlots() {
+    TutorialLinks& t = tutorialLinks();
+    t.isRipePlot = [](platform::GameObject& o) {
+        const OdatControll* plot = o.getComponent<OdatControll>();
+        return plot && plot->ttodat == "thuhoach";
+    };
+    t.clearPlot = [](platform::GameObject& o) {
+        OdatControll* plot = o.getComponent<OdatControll>();
+        PlayerPrefsController* prefs = PlayerPrefsController::instance;
+        if (!plot || !prefs) return;
+        // A restart replants the tutorial plots 0.5 s after they start; that replant must not
+        // bring back the crop cleared here for planting.
+        plot->stopAllRoutines();
+        plot->destroyCaytrong();
+        removeCayOdat(*prefs, plot->loodat, plot->idOdat);
+    };
+    t.sinhKhicau = [] {
+        if (cropLinks().sinhKhicau) cropLinks().sinhKhicau();
+    };
+
+    CropLinks& c = cropLinks();
+    c.sinhHand = onTutorial<int, platform::Vec3>(&Huongdan::sinhHand);
+    c.sinhHandOn = onTutorial<int, platform::Vec3, platform::GameObject*>(&Huongdan::sinhHand);
+    c.delaySinhhand = onTutorial<int, platform::Vec3>(&Huongdan::sinhHand);
+    c.activeHandMap = onTutorial(&Huongdan::activeHandMap);
+    c.huongdanOrder = onTutorial(&Huongdan::huongdanOrder);
+    c.huongdanthuhoachlua = onTutorial(&Huongdan::huongdanthuhoachlua);
+    c.huongdanmoodat = onTutorial(&Huongdan::huongdanmoodat);
+}
+
+}  // namespace
+
+void registerTutorial(platform::Engine& engine) {
+    tutorialLinks() = TutorialLinks{};
+    engine.components().add<TutorialParts>("TutorialParts");
+    linkPlots();
+}
+
+}  // namespace game
