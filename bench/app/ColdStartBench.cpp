@@ -51,11 +51,11 @@ void BM_ColdStartToFirstPlayFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_ColdStartToFirstPlayFrame)->Unit(benchmark::kMillisecond)->Iterations(20);
 
-// 2.5 s of game time on the virtual clock: the loading bar, the menu, the play button.
+// 3.1 s of game time on the virtual clock: the loading bar, the menu, the play button.
 void BM_ColdStartThroughTheMenu(benchmark::State& state) {
     coldStart(state, "Loading",
               writeScript("through-menu.txt",
-                          "wait 2.1\ntap button:btnPlayClick\nwait 0.3\nexpect-scene GamePlay\nframes 1\n"));
+                          "wait 2.6\ntap button:btnPlayClick\nwait 0.5\nexpect-scene GamePlay\nframes 1\n"));
 }
 BENCHMARK(BM_ColdStartThroughTheMenu)->Unit(benchmark::kMillisecond)->Iterations(20);
 

@@ -28,8 +28,9 @@ TEST(DemoFlowTest, LoadingOpensTheMenuWhosePlayButtonOpensTheFarm) {
         "expect-scene Loading\n"
         "wait 0.2\n"
         "expect-scene MainMenu\n"
+        "wait 0.5\n"  // the menu's opening transition covers it for a moment
         "tap button:btnPlayClick\n"
-        "wait 0.3\n"
+        "wait 0.5\n"
         "expect-scene GamePlay\n");
     EXPECT_TRUE(r) << r.message;
 }
@@ -87,7 +88,7 @@ TEST(DemoFlowTest, SameSeedAndClockEndInTheSameSave) {
     std::string saves[2];
     for (auto& save : saves) {
         HeadlessGame g(gameDef());
-        auto r = g.run("wait 2.2\ntap button:btnPlayClick\nwait 1\nset-pref seen int 1\nrestart\nwait 0.5");
+        auto r = g.run("wait 2.6\ntap button:btnPlayClick\nwait 1\nset-pref seen int 1\nrestart\nwait 0.5");
         ASSERT_TRUE(r) << r.message;
         save = g.prefsJson().dump();
     }
