@@ -21,20 +21,23 @@ platform::GameObject* GameManagerControll::dialogAt(int id) const {
     return dialog[static_cast<std::size_t>(id)].get();
 }
 
+// A dialog the scene does not have opens nothing, so the farm never locks behind it.
 void GameManagerControll::_showDialog(int id) {
-    if (platform::GameObject* d = dialogAt(id)) d->setActive(true);
+    platform::GameObject* d = dialogAt(id);
+    if (!d) return;
+    d->setActive(true);
     lockCamera(true);
     Until::showPanel = true;
     hidenButton(true);
 }
 
 void GameManagerControll::_showDialog(int idNhamay, int id) {
-    if (platform::GameObject* d = dialogAt(idNhamay)) {
-        d->setActive(true);
-        if (platform::GameObject* panels = d->child(0)) {
-            if (platform::GameObject* old = panels->child(idPanelCu)) old->setActive(false);
-            if (platform::GameObject* shown = panels->child(id)) shown->setActive(true);
-        }
+    platform::GameObject* d = dialogAt(idNhamay);
+    if (!d) return;
+    d->setActive(true);
+    if (platform::GameObject* panels = d->child(0)) {
+        if (platform::GameObject* old = panels->child(idPanelCu)) old->setActive(false);
+        if (platform::GameObject* shown = panels->child(id)) shown->setActive(true);
     }
     lockCamera(true);
     Until::showPanel = true;

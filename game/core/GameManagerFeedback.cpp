@@ -9,6 +9,8 @@
 #include "platform/scene/Engine.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/view/Camera.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/view/SpriteRenderer.h"
@@ -39,9 +41,31 @@ T* componentAt(platform::GameObject* o) {
 
 bool isWellName(const std::string& name) { return name == kWellNames[0] || name == kWellNames[1]; }
 
+constexpr int kAboveDialogsOrder = 90;
+
 // A floating element's first child carries its canvas; over dialogs it goes to the top layer.
-void raiseAboveDialogs(platform::GameObject* panel) {
-    if (auto* canvas = componentAt<platform::Canvas>(panel)) canvas->sortingLayer = "Canvas";
+// The screen's dialogs always draw above the world, so the element moves onto the screen, its
+// parts anchored at the screen point of `at`.
+void raiseAboveDialogs(platform::GameObject* panel, platform::Vec2 at) {
+    auto* canvas = componentAt<platform::Canvas>(panel);
+    if (!canvas) return;
+    canvas->sortingLayer = "Canvas";
+    platform::Engine& engine = panel->scene().engine();
+    const platform::Camera* cam = platform::Camera::main(engine);
+    if (!cam || engine.screenWidth() <= 0 || engine.screenHeight() <= 0) return;
+    const platform::Vec2 screen = cam->worldToScreen(at);
+    const platform::Vec2 anchor{screen.x / static_cast<float>(engine.screenWidth()),
+                                1 - screen.y / static_cast<float>(engine.screenHeight())};
+    std::vector<std::pair<platform::RectTransform*, platform::Vec2>> parts;
+    for (int i = 0; i < panel->childCount(); ++i)
+        if (auto* rect = panel->child(i)->getComponent<platform::RectTransform>()) parts.emplace_back(rect, rect->size());
+    canvas->renderMode = "screen";
+    canvas->sortingOrder = kAboveDialogsOrder;
+    for (auto& [rect, size] : parts) {
+        rect->anchorMin = anchor;
+        rect->anchorMax = anchor;
+        rect->sizeDelta = size;
+    }
 }
 
 }  // namespace
@@ -59,7 +83,7 @@ void GameManagerControll::showObjText(platform::Vec2 pos, const std::string& txt
     platform::GameObject* panel = o->child(0);
     if (auto* text = componentAt<platform::Text>(childAt(panel, 0))) text->text = txt;
     scaleBy(panel, Until::getSize());
-    if (checkCanvas) raiseAboveDialogs(panel);
+    if (checkCanvas) raiseAboveDialogs(panel, pos);
     scene().destroy(o, kTextSeconds);
 }
 
@@ -73,7 +97,7 @@ void GameManagerControll::showObjAddCGD(platform::Vec2 pos, int cgd, const std::
     const std::size_t kind = coint_gem_diamod == "gem" ? 1 : coint_gem_diamod == "diamod" ? 2 : 0;
     if (auto* image = componentAt<platform::Image>(icon); image && kind < spCGD.size()) image->sprite = spCGD[kind];
     scaleBy(panel, Until::getSize());
-    if (checkCanvas) raiseAboveDialogs(panel);
+    if (checkCanvas) raiseAboveDialogs(panel, pos);
     scene().destroy(o, kTextSeconds);
 }
 

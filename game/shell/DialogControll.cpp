@@ -15,6 +15,8 @@ bool DialogControll::onButton(std::string_view handler, int) {
 }
 
 void DialogControll::enableDialog() {
+    // A button whose dialog is not in the scene opens nothing, rather than lock the farm.
+    if (!dialog) return;
     GameManagerControll* gm = GameManagerControll::instance;
     if (Until::checkInstanceObj || Until::moveObj) {
         if (gm) gm->showObjText(Until::centerCamera(), Until::localized("Chưa hoàn thành đặt vật", "Unfinished set"), false);

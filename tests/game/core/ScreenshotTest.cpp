@@ -16,7 +16,7 @@ std::string shot(const std::string& name) {
 }
 
 TEST(Screenshots, MainScreenAndLevelUpDialog) {
-    PlayGame play;
+    PlayGame play{Profile::AfterTutorial};
     auto r = play.game.run("wait 2\nscreenshot " + shot("main_screen.png"));
     ASSERT_TRUE(r) << r.message;
     play.gm().LevelUp(2);
