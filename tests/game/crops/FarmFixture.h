@@ -2,6 +2,7 @@
 // The real game, headless, in the play scene with a fixed clock, seed and language, for the crop
 // fields: plots found by group and id, the saved plot keys, and a farm past the tutorial.
 #include <string>
+#include <vector>
 
 #include "game/core/GameManagerControll.h"
 #include "game/core/GameSetup.h"
@@ -44,6 +45,15 @@ struct Farm {
         return nullptr;
     }
     int saved(const std::string& key) const { return game.prefs().getInt(key); }
+    // Log lines about the crop fields' own files and components.
+    std::vector<std::string> cropProblems() const {
+        std::vector<std::string> out;
+        for (const std::string& line : game.engine().logLines())
+            if (line.find("crops_") != std::string::npos || line.find("Odat") != std::string::npos ||
+                line.find("plot") != std::string::npos)
+                out.push_back(line);
+        return out;
+    }
     GameManagerControll& gm() const { return *GameManagerControll::instance; }
     PlayerPrefsController& prefs() const { return *PlayerPrefsController::instance; }
 

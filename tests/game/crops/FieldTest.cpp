@@ -12,7 +12,7 @@ TEST(Field, StartsWithSixEmptyPlotsAndTheFirstLockedPlotOnSale) {
         ASSERT_NE(p, nullptr) << "plot " << id;
         EXPECT_EQ(p->ttodat, "null");
     }
-    for (const auto& line : farm.game.engine().logLines()) ADD_FAILURE() << line;
+    for (const auto& line : farm.cropProblems()) ADD_FAILURE() << line;
 }
 
 }  // namespace
