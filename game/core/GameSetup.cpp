@@ -7,6 +7,7 @@
 #include "game/ads/InterstitialLink.h"
 #include "game/core/CoreSetup.h"
 #include "game/core/GameContent.h"
+#include "game/crops/CropsSetup.h"
 #include "game/rewards/RewardsSetup.h"
 #include "game/shell/ShellSetup.h"
 #include "platform/scene/Engine.h"
@@ -48,6 +49,7 @@ void registerGame(platform::Engine& engine) {
     registerCore(engine);
     registerShell(engine);
     registerRewards(engine);
+    registerCrops(engine);
     const std::string scenesDir = engine.contentDir() + "/scenes";
     for (const char* name : kScenes) engine.registerScene(name, sceneFrom(scenesDir, name));
 }
