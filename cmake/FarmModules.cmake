@@ -32,6 +32,9 @@ endfunction()
 
 # farm_bench(NAME SOURCES a_bench.cpp LIBS lib1): one Google Benchmark binary (not run by ./test).
 function(farm_bench name)
+  if(NOT FARM_BENCH)
+    return()
+  endif()
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   find_package(benchmark REQUIRED)
   add_executable(${name} ${ARG_SOURCES})
