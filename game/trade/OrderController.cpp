@@ -3,9 +3,7 @@
 #include "game/core/GameContent.h"
 #include "game/core/GameManagerControll.h"
 #include "game/core/Huongdan.h"
-#include "game/core/SubsystemLinks.h"
 #include "game/core/Until.h"
-#include "game/crops/CropLinks.h"
 #include "game/shell/DialogRules.h"
 #include "game/state/PlayerPrefsController.h"
 #include "game/trade/OrderRules.h"
@@ -212,11 +210,9 @@ void OrderController::btnOrderClick(int id) {
 }
 
 void OrderController::pointTutorialHandAtSend() {
-    const Huongdan* guide = Huongdan::instance;
-    const platform::GameObject* target = guide ? guide->posBtnSend.get() : nullptr;
-    if (!target) return;
-    const platform::Vec2 p = worldPointOf(*target);
-    callLink(cropLinks().sinhHand, kHandTap, platform::Vec3{p.x, p.y, 0});
+    Huongdan* guide = Huongdan::instance;
+    if (platform::GameObject* target = guide ? guide->posBtnSend.get() : nullptr)
+        guide->sinhHand(kHandTap, target->position(), target);
 }
 
 void OrderController::btnSendClick() {
@@ -316,10 +312,8 @@ void OrderController::huongdan() {
     _camView();
     checkOrder();
     btnOrderClick(0);
-    if (const platform::GameObject* board = posOrder.get()) {
-        const platform::Vec3 p = board->position();
-        callLink(cropLinks().sinhHand, kHandTap, p);
-    }
+    if (const platform::GameObject* board = posOrder.get())
+        if (Huongdan* guide = Huongdan::instance) guide->sinhHand(kHandTap, board->position());
 }
 
 void OrderController::_camView() {
