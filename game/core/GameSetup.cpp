@@ -10,6 +10,7 @@
 #include "game/crops/CropsSetup.h"
 #include "game/rewards/RewardsSetup.h"
 #include "game/shell/ShellSetup.h"
+#include "game/trade/TradeSetup.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/SceneSerializer.h"
 
@@ -50,6 +51,7 @@ void registerGame(platform::Engine& engine) {
     registerShell(engine);
     registerRewards(engine);
     registerCrops(engine);
+    registerTrade(engine);
     const std::string scenesDir = engine.contentDir() + "/scenes";
     for (const char* name : kScenes) engine.registerScene(name, sceneFrom(scenesDir, name));
 }
