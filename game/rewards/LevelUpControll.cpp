@@ -40,6 +40,7 @@ void LevelUpControll::awake() {
         const platform::GameObject* o = slot.get();
         const auto* rect = o ? o->getComponent<platform::RectTransform>() : nullptr;
         slotBoxes_.push_back(rect ? rect->size() : platform::Vec2{});
+        slotPlaces_.push_back(rect ? rect->anchoredPosition : platform::Vec2{});
     }
 }
 
@@ -66,15 +67,30 @@ void LevelUpControll::onEnable() {
 void LevelUpControll::showUnlocks(int level) {
     if (!dataLevel || level < 0 || level >= static_cast<int>(dataLevel->data.size())) return;
     const std::vector<std::string>& icons = dataLevel->data[static_cast<std::size_t>(level)].icons;
-    for (std::size_t i = 0; i < icons.size() && i < itemRewards.size(); ++i) {
+    const std::size_t shown = std::min(icons.size(), itemRewards.size());
+    for (std::size_t i = 0; i < shown; ++i) {
         platform::GameObject* slot = itemRewards[i].get();
         if (!slot) continue;
         slot->setActive(true);
+        // The shown slots sit in the middle of the row the authored ones span.
+        if (auto* rect = slot->getComponent<platform::RectTransform>())
+            rect->anchoredPosition = centredPlace(i, shown);
         if (auto* image = slot->getComponent<platform::Image>()) {
             image->sprite = icons[i];
             showAtNativeSize(*image, i < slotBoxes_.size() ? slotBoxes_[i] : platform::Vec2{});
         }
     }
+}
+
+platform::Vec2 LevelUpControll::centredPlace(std::size_t i, std::size_t shown) const {
+    const std::size_t total = slotPlaces_.size();
+    if (i >= total) return {};
+    const std::size_t first = (total - shown) / 2;
+    const bool halfStep = (total - shown) % 2 != 0 && first + i + 1 < total;
+    const platform::Vec2 a = slotPlaces_[first + i];
+    if (!halfStep) return a;
+    const platform::Vec2 b = slotPlaces_[first + i + 1];
+    return {(a.x + b.x) / 2, (a.y + b.y) / 2};
 }
 
 }  // namespace game

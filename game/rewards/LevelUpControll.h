@@ -33,7 +33,10 @@ protected:
 
 private:
     void showUnlocks(int level);
-    std::vector<platform::Vec2> slotBoxes_;  // each slot's authored size, the most an icon takes
+    // Where the i-th of `shown` slots goes so that they sit in the middle of the authored row.
+    platform::Vec2 centredPlace(std::size_t i, std::size_t shown) const;
+    std::vector<platform::Vec2> slotBoxes_;   // each slot's authored size, the most an icon takes
+    std::vector<platform::Vec2> slotPlaces_;  // each slot's authored place in the row
 };
 
 }  // namespace game
