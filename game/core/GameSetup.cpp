@@ -8,6 +8,7 @@
 #include "game/core/CoreSetup.h"
 #include "game/core/GameContent.h"
 #include "game/crops/CropsSetup.h"
+#include "game/map/MapSetup.h"
 #include "game/rewards/RewardsSetup.h"
 #include "game/shell/ShellSetup.h"
 #include "game/trade/TradeSetup.h"
@@ -52,6 +53,7 @@ void registerGame(platform::Engine& engine) {
     registerRewards(engine);
     registerCrops(engine);
     registerTrade(engine);
+    registerMap(engine);
     const std::string scenesDir = engine.contentDir() + "/scenes";
     for (const char* name : kScenes) engine.registerScene(name, sceneFrom(scenesDir, name));
 }
