@@ -1,5 +1,7 @@
 #include "game/core/Huongdan.h"
 
+#include <algorithm>
+
 #include "game/core/GameManagerControll.h"
 #include "game/core/NpcScript.h"
 #include "game/core/SubsystemLinks.h"
@@ -32,7 +34,8 @@ PlayerPrefsController* runningPrefs() {
 void setBubbleText(OnPointerClickCloseDialog& chat, std::string_view vi, std::string_view en) {
     platform::GameObject* bubble = chat.txtChat.get();
     platform::GameObject* holder = bubble ? bubble->child(0) : nullptr;
-    if (auto* text = holder ? holder->getComponent<platform::Text>() : nullptr) text->text = Until::localized(vi, en);
+    if (auto* text = holder ? holder->getComponent<platform::Text>() : nullptr)
+        text->text = Until::localized(vi, en);
 }
 
 }  // namespace
@@ -52,13 +55,26 @@ void Huongdan::loadThoatHD() {
     GameManagerControll* gm = GameManagerControll::instance;
     if (!prefs || !gm || !prefs->getThoatHD()) return;
     switch (tutorialResumeFor(prefs->getBuocHuongdan())) {
-        case TutorialResume::HandOnFirstPlot: handOn(kHandTap, gm->objOdat0.get()); break;
-        case TutorialResume::OrderBoard: startRoutine(delayHuongdanOrder()); break;
-        case TutorialResume::Planting: huongdantrongcay(); break;
-        case TutorialResume::LockedPlot: huongdanmoodat(); break;
-        case TutorialResume::ShopButton: huongdanxaynhamay(); break;
-        case TutorialResume::FactoryOrPen: startRoutine(delayHuongdanNhamay()); break;
-        case TutorialResume::Nothing: break;
+        case TutorialResume::HandOnFirstPlot:
+            handOn(kHandTap, gm->objOdat0.get());
+            break;
+        case TutorialResume::OrderBoard:
+            startRoutine(delayHuongdanOrder());
+            break;
+        case TutorialResume::Planting:
+            startRoutine(delayHuongdantrongcay());
+            break;
+        case TutorialResume::LockedPlot:
+            huongdanmoodat();
+            break;
+        case TutorialResume::ShopButton:
+            huongdanxaynhamay();
+            break;
+        case TutorialResume::FactoryOrPen:
+            startRoutine(delayHuongdanNhamay());
+            break;
+        case TutorialResume::Nothing:
+            break;
     }
     openStageChat();
 }
@@ -86,6 +102,14 @@ void Huongdan::huongdantrongcay() {
     openStageChat();
 }
 
+platform::Routine Huongdan::delayHuongdantrongcay() {
+    // At a start the tutorial plots replant themselves ripe 0.5 s after they start; the planting
+    // plot is emptied once that is done, a frame later.
+    co_await platform::WaitSeconds{kPlotsReplantSeconds};
+    co_await platform::WaitSeconds{0};
+    huongdantrongcay();
+}
+
 void Huongdan::huongdanmoodat() {
     if (PlayerPrefsController* prefs = PlayerPrefsController::instance) prefs->setBuocHuongdan(kStepUnlock);
     startRoutine(delayMoodat());
@@ -105,8 +129,10 @@ platform::Routine Huongdan::delayHuongdanNhamay() {
     const PlayerPrefsController* prefs = runningPrefs();
     if (!prefs) co_return;
     const int step = prefs->getBuocHuongdan();
-    if (step == kStepProduce || step == kStepBackToShop) handOn(kHandTap, scene().findWithTag(kFeedMillTag));
-    else if (step == kStepFeed) handOn(kHandTap, scene().findWithTag(kPenTag));
+    if (step == kStepProduce || step == kStepBackToShop)
+        handOn(kHandTap, scene().findWithTag(kFeedMillTag));
+    else if (step == kStepFeed)
+        handOn(kHandTap, scene().findWithTag(kPenTag));
     openStageChat();
 }
 
@@ -181,7 +207,8 @@ platform::Routine Huongdan::delaySinhhand(int id, platform::Vec3 pos, platform::
     const PlayerPrefsController* prefs = runningPrefs();
     if (hand && prefs && prefs->getBuocHuongdan() == kStepHarvest)
         if (platform::GameObject* picture = hand->child(0))
-            if (auto* sprite = picture->getComponent<platform::SpriteRenderer>()) sprite->sortingOrder = kStepOneHandOrder;
+            if (auto* sprite = picture->getComponent<platform::SpriteRenderer>())
+                sprite->sortingOrder = kStepOneHandOrder;
     openStageChat();
 }
 
@@ -202,7 +229,14 @@ platform::GameObject* Huongdan::makeHand(int id, platform::Vec3 pos, platform::G
         engine().log("tutorial: the scene has no hand template " + std::to_string(id));
         return nullptr;
     }
-    return scene().instantiate(*templ, pos, tf);
+    platform::GameObject* hand = scene().instantiate(*templ, pos, tf);
+    // The same size on screen whatever the zoom, so the zoomed-in planting step does not blow it up.
+    if (const platform::Camera* cam = platform::Camera::main(scene())) {
+        const float f = std::clamp(cam->orthographicSize / kHandZoom, kHandMinScale, kHandMaxScale);
+        const platform::Vec3 s = hand->localScale();
+        hand->setLocalScale({s.x * f, s.y * f, s.z});
+    }
+    return hand;
 }
 
 void Huongdan::destroyHand() {
@@ -219,7 +253,8 @@ platform::Routine Huongdan::delayActiveSinhhand(int id) {
     GameManagerControll* gm = GameManagerControll::instance;
     if (!gm) co_return;
     if (id >= 0 && id < static_cast<int>(gm->objHandMap.size()))
-        if (platform::GameObject* pointer = gm->objHandMap[static_cast<std::size_t>(id)].get()) pointer->setActive(true);
+        if (platform::GameObject* pointer = gm->objHandMap[static_cast<std::size_t>(id)].get())
+            pointer->setActive(true);
     openStageChat();
 }
 
@@ -276,19 +311,27 @@ void Huongdan::onChatTap(OnPointerClickCloseDialog& chat) {
             prefs->setBuocHuongdan(kStepHarvest);
             loadThoatHD();
             break;
-        case NpcAction::StartOrder: huongdanOrder(); break;
+        case NpcAction::StartOrder:
+            huongdanOrder();
+            break;
         case NpcAction::ShowPlanting:
             if (prefs->getBuocHuongdan() == kStepPlant) huongdantrongcay();
             break;
-        case NpcAction::StartUnlock: huongdanmoodat(); break;
+        case NpcAction::StartUnlock:
+            huongdanmoodat();
+            break;
         case NpcAction::StartBuildMill:
             prefs->setBuocHuongdan(kStepBuildMill);
             huongdanxaynhamay();
             // The plot purchase that began this step has already sent the first balloon.
             if (!scene().findWithTag(kBalloonTag)) callLink(tutorialLinks().sinhKhicau);
             break;
-        case NpcAction::ShowProduce: huongdansanxuat(); break;
-        case NpcAction::ShowShop: huongdanxaynhamay(); break;
+        case NpcAction::ShowProduce:
+            huongdansanxuat();
+            break;
+        case NpcAction::ShowShop:
+            huongdanxaynhamay();
+            break;
         case NpcAction::StartFeed:
             prefs->setBuocHuongdan(kStepFeed);
             handOn(kHandTap, scene().findWithTag(kPenTag));
@@ -300,8 +343,11 @@ void Huongdan::onChatTap(OnPointerClickCloseDialog& chat) {
                 sinhHand(kHandTap, balloon->position(), balloon);
             }
             break;
-        case NpcAction::Finish: hoanthanhHuongdan(); break;
-        case NpcAction::Talk: break;
+        case NpcAction::Finish:
+            hoanthanhHuongdan();
+            break;
+        case NpcAction::Talk:
+            break;
     }
 }
 

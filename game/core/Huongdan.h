@@ -81,8 +81,14 @@ public:
     static constexpr float kMoodatSeconds = 1;
     static constexpr float kNhamaySeconds = 1.5f;
     static constexpr float kBubbleSeconds = 0.5f;
-    static constexpr float kPlantingZoom = 3;  // orthographic size while planting
-    static constexpr int kStepOneHandOrder = 1;  // below the sickle panel at step 1
+    static constexpr float kPlantingZoom = 3;            // orthographic size while planting
+    static constexpr float kPlotsReplantSeconds = 0.5f;  // the tutorial plots' own wait at a start
+    static constexpr int kStepOneHandOrder =
+        1;  // the hand's glow (child 0), below the sickle panel at step 1
+    // A world hand is drawn at its size at the starting zoom and scaled with the zoom, within bounds.
+    static constexpr float kHandZoom = 5.5f;
+    static constexpr float kHandMinScale = 0.6f;
+    static constexpr float kHandMaxScale = 1.3f;
 
 protected:
     void awake() override;
@@ -95,9 +101,11 @@ private:
     platform::GameObject* makeHand(int id, platform::Vec3 pos, platform::GameObject* tf);
 
     platform::Routine delayHuongdanOrder();
+    platform::Routine delayHuongdantrongcay();
     platform::Routine delayMoodat();
     platform::Routine delayHuongdanNhamay();
-    platform::Routine delaySinhhand(int id, platform::Vec3 pos, platform::Ref<platform::GameObject> tf, bool inside);
+    platform::Routine delaySinhhand(int id, platform::Vec3 pos, platform::Ref<platform::GameObject> tf,
+                                    bool inside);
     platform::Routine delayActiveSinhhand(int id);
     platform::Routine delayNVHD();
 };

@@ -24,7 +24,8 @@ void TutorialParts::awake() {
     GameManagerControll* gm = GameManagerControll::instance;
     Huongdan* tutorial = Huongdan::instance;
     if (!gm || !tutorial) {
-        engine().log("TutorialParts: the scene has no game manager or no Huongdan; the tutorial shows nothing");
+        engine().log(
+            "TutorialParts: the scene has no game manager or no Huongdan; the tutorial shows nothing");
         return;
     }
     giveIfEmpty(gm->handHd, handHd);

@@ -7,6 +7,7 @@
 #include "game/crops/OdatControll.h"
 #include "game/state/PlayerPrefsController.h"
 #include "game/state/PlotPrefs.h"
+#include "game/trade/OrderController.h"
 #include "platform/scene/Engine.h"
 
 namespace game {
@@ -30,9 +31,6 @@ void linkPlots() {
         OdatControll* plot = o.getComponent<OdatControll>();
         PlayerPrefsController* prefs = PlayerPrefsController::instance;
         if (!plot || !prefs) return;
-        // A restart replants the tutorial plots 0.5 s after they start; that replant must not
-        // bring back the crop cleared here for planting.
-        plot->stopAllRoutines();
         plot->destroyCaytrong();
         removeCayOdat(*prefs, plot->loodat, plot->idOdat);
     };
@@ -50,12 +48,19 @@ void linkPlots() {
     c.huongdanmoodat = onTutorial(&Huongdan::huongdanmoodat);
 }
 
+void linkOrderBoard() {
+    tutorialLinks().orderBoardHuongdan = [] {
+        if (OrderController* board = OrderController::instance) board->huongdan();
+    };
+}
+
 }  // namespace
 
 void registerTutorial(platform::Engine& engine) {
     tutorialLinks() = TutorialLinks{};
     engine.components().add<TutorialParts>("TutorialParts");
     linkPlots();
+    linkOrderBoard();
 }
 
 }  // namespace game

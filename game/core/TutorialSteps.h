@@ -19,19 +19,19 @@ enum TutorialStep : int {
 
 // Hand templates (the game manager's `handHd`, by index).
 enum TutorialHand : int {
-    kHandTap = 0,        // "tap here", over a world object
-    kHandSickle = 1,     // at a tutorial plot whose sickle panel is open
-    kHandSeedBar = 2,    // at the planting plot while the seed bar is open
-    kHandFactory = 4,    // over a factory just placed
-    kHandPen = 5,        // over the pen while it is fed
+    kHandTap = 0,      // "tap here", over a world object
+    kHandSickle = 1,   // at a tutorial plot whose sickle panel is open
+    kHandSeedBar = 2,  // at the planting plot while the seed bar is open
+    kHandFactory = 4,  // over a factory just placed
+    kHandPen = 5,      // over the pen while it is fed
 };
 
 // Screen pointers (the game manager's `objHandMap`, by index).
 enum TutorialPointer : int {
-    kPointerShop = 0,            // over the shop button
-    kPointerConfirmPlace = 1,    // over the confirm button of a placement
-    kPointerUnlockPlot = 2,      // over the yes button of the unlock-plot dialog
-    kPointerFactoryDialog = 3,   // inside the factory dialog
+    kPointerShop = 0,           // over the shop button
+    kPointerConfirmPlace = 1,   // over the confirm button of a placement
+    kPointerUnlockPlot = 2,     // over the yes button of the unlock-plot dialog
+    kPointerFactoryDialog = 3,  // inside the factory dialog
 };
 
 // What the start of the play scene shows again for the stored step.

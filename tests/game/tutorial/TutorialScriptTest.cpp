@@ -15,7 +15,7 @@ TEST(TutorialResumeTest, EachStoredStepResumesItsOwnPointer) {
         int step;
         TutorialResume resume;
     } cases[] = {
-        {-1, TutorialResume::Nothing},       {0, TutorialResume::Nothing},
+        {-1, TutorialResume::Nothing},        {0, TutorialResume::Nothing},
         {1, TutorialResume::HandOnFirstPlot}, {2, TutorialResume::OrderBoard},
         {3, TutorialResume::Planting},        {4, TutorialResume::LockedPlot},
         {5, TutorialResume::ShopButton},      {6, TutorialResume::FactoryOrPen},
@@ -31,15 +31,13 @@ TEST(TutorialChatTest, TheGuideSpeaksOnceAtTheStartOfEachStage) {
         int step, chat;
         bool opens;
     } cases[] = {
-        {1, 0, true},   // the first start: the greeting
-        {1, 2, true},   // left in the middle of the greeting
-        {1, 3, true},
-        {1, 4, false},  // greeting done: the order line waits for the order step
-        {2, 4, true},  {2, 5, false}, {3, 5, true},  {3, 6, false}, {4, 6, true},
-        {5, 7, true},  {6, 8, true},  {7, 9, true},  {8, 10, false}, {9, 10, true},
-        {10, 11, true}, {10, 12, false},
-        {0, 12, false},  // completed
-        {0, 0, false},   // never started
+        {1, 0, true},                   // the first start: the greeting
+        {1, 2, true},                   // left in the middle of the greeting
+        {1, 3, true},   {1, 4, false},  // greeting done: the order line waits for the order step
+        {2, 4, true},   {2, 5, false},   {3, 5, true},   {3, 6, false},  {4, 6, true},
+        {5, 7, true},   {6, 8, true},    {7, 9, true},   {8, 10, false}, {9, 10, true},
+        {10, 11, true}, {10, 12, false}, {0, 12, false},  // completed
+        {0, 0, false},                                    // never started
         {4, 13, false}, {4, -1, false},
     };
     for (const auto& c : cases)
@@ -60,11 +58,11 @@ TEST(NpcScriptTest, TapsWalkTheLinesForwardFromTheGreetingToTheFarewell) {
     }
     // Line 1 is skipped: the greeting's tap jumps to line 2; line 12 stays where it is.
     EXPECT_EQ(visited, (std::vector<int>{0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
-    EXPECT_EQ(actions, (std::vector<NpcAction>{NpcAction::Talk, NpcAction::Talk, NpcAction::StartHarvest,
-                                               NpcAction::StartOrder, NpcAction::ShowPlanting,
-                                               NpcAction::StartUnlock, NpcAction::StartBuildMill,
-                                               NpcAction::ShowProduce, NpcAction::ShowShop, NpcAction::StartFeed,
-                                               NpcAction::ShowBalloon, NpcAction::Finish}));
+    EXPECT_EQ(actions,
+              (std::vector<NpcAction>{NpcAction::Talk, NpcAction::Talk, NpcAction::StartHarvest,
+                                      NpcAction::StartOrder, NpcAction::ShowPlanting, NpcAction::StartUnlock,
+                                      NpcAction::StartBuildMill, NpcAction::ShowProduce, NpcAction::ShowShop,
+                                      NpcAction::StartFeed, NpcAction::ShowBalloon, NpcAction::Finish}));
 }
 
 TEST(NpcScriptTest, GreetingAndStartLinesKeepTheBubbleTextAndTalkLinesSayTheirNext) {
