@@ -54,17 +54,20 @@ void WindowLoop::run(const FrameHook& beforeFrame) {
     bool hookRunning = static_cast<bool>(beforeFrame);
     std::int64_t last = now();
     std::int64_t lastPresent = last;
+    lastInputMicros_ = last;
     while (session.running() && !loop_.quitRequested()) {
         if (loop_.paused()) {
             waitWhilePaused();
             last = now();
             continue;
         }
-        collectInput(last + (idle() ? def_.idleFrameMicros : def_.frameMicros));
+        const bool calm = last - lastInputMicros_ >= def_.calmAfterMicros;
+        collectInput(last + (idle() ? def_.idleFrameMicros : calm ? def_.calmFrameMicros : def_.frameMicros));
         const std::int64_t t = now();
         const std::int64_t dt = std::clamp<std::int64_t>(t - last, 0, def_.maxDtMicros);
         last = t;
         bool active = !input_.empty();
+        if (active) lastInputMicros_ = t;
         if (hookRunning) {
             switch (beforeFrame(input_)) {
                 case HookState::Running:

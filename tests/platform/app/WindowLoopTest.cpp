@@ -82,6 +82,19 @@ TEST_F(WindowLoopTest, InputKeepsFullPaceButNeverAboveSixtyFrames) {
     EXPECT_LE(frames(), 61);
 }
 
+TEST_F(WindowLoopTest, UntouchedButMovingPictureDropsToThirtyFrames) {
+    // The hook keeps the picture busy, as idle animations do; nobody touches the screen.
+    WindowLoopDef def;
+    def.nowMicros = [this] { return window.now; };
+    std::int64_t framesAtThree = -1;
+    WindowLoop(*loop, window, def).run([&](std::vector<InputEvent>&) {
+        if (framesAtThree < 0 && window.now >= 3000 * kMs) framesAtThree = frames();
+        return window.now >= 5000 * kMs ? WindowLoop::HookState::Stop : WindowLoop::HookState::Running;
+    });
+    EXPECT_NEAR(static_cast<double>(framesAtThree), 180, 8) << "full pace while recently touched";
+    EXPECT_NEAR(static_cast<double>(frames() - framesAtThree), 60, 4) << "half pace after three quiet seconds";
+}
+
 TEST_F(WindowLoopTest, BackgroundStopsFramesAndTellsSoundAndAds) {
     window.at(500 * kMs, WindowInput{WindowInput::Kind::FocusLost});
     window.at(2500 * kMs, WindowInput{WindowInput::Kind::FocusGained});
