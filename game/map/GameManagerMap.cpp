@@ -87,10 +87,12 @@ void _sinhVatpham(int idvatpham, platform::Vec3 pos) {
 
 void showDialogBuyVatpham(int /*idvp*/) {
     GameManagerControll* gm = GameManagerControll::instance;
-    if (!gm) return;
+    if (!gm || gm->dialog.size() <= kDialogBuyVatpham) return;
+    // Without the dialog nothing opens, so the farm is not left locked behind it.
+    platform::GameObject* d = gm->dialog[kDialogBuyVatpham].get();
+    if (!d) return;
     Until::showPanel = true;
-    if (kDialogBuyVatpham < static_cast<int>(gm->dialog.size()))
-        if (platform::GameObject* d = gm->dialog[kDialogBuyVatpham].get()) d->setActive(true);
+    d->setActive(true);
 }
 
 void btnCloseDialogVatpham(platform::GameObject* dialog) {

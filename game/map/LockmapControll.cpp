@@ -72,7 +72,10 @@ void LockmapControll::showDialogBuy(int id, int coinPrice, int gemPrice, platfor
     gem = gemPrice;
     idmap = id;
     posMap = point;
-    if (platform::GameObject* d = dialogBuy.get()) d->setActive(true);
+    // Without the dialog nothing opens, so the farm is not left locked behind it.
+    platform::GameObject* d = dialogBuy.get();
+    if (!d) return;
+    d->setActive(true);
     Until::showPanel = true;
 }
 

@@ -6,26 +6,24 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "game/core/GameManagerControll.h"
 #include "game/core/GameSetup.h"
 #include "game/map/LockmapControll.h"
-#include "game/map/MapSetup.h"
 #include "game/map/MouseDownLockmap.h"
 #include "game/map/MouseDownRac.h"
 #include "game/state/PlayerPrefsController.h"
+#include "game/state/RewardPrefs.h"
 #include "platform/headless/HeadlessGame.h"
+#include "platform/ui/Text.h"
+#include "platform/view/Camera.h"
 
 namespace game::test {
 
-inline void registerGameWithMap(platform::Engine& engine) {
-    registerGame(engine);
-    registerMap(engine);
-}
-
 inline platform::HeadlessGameDef mapDef(const std::string& language = "en") {
     platform::HeadlessGameDef def;
-    def.registerGame = registerGameWithMap;
+    def.registerGame = registerGame;
     def.startScene = "GamePlay";
     def.language = language;
     return def;
@@ -41,11 +39,14 @@ inline std::string screenshotPath(const std::string& name) {
 struct MapGame {
     // `tutorialDone`: the saved tutorial is marked complete and the game started again, so the
     // map answers taps as in normal play.
-    explicit MapGame(bool tutorialDone = true, platform::HeadlessGameDef def = mapDef()) : game(std::move(def)) {
+    // The daily reward of the day counts as taken, so its dialog does not cover the farm.
+    explicit MapGame(bool tutorialDone = true, platform::HeadlessGameDef def = mapDef())
+        : today(def.clock), game(std::move(def)) {
         game.frames(2);
         if (tutorialDone) {
             game.prefs().setInt("huongdan", 1);
             game.prefs().setInt("buochuongdan", 0);
+            game.prefs().setInt(keyDayGame(today.month, today.year), today.day);
             restart();
         }
     }
@@ -56,6 +57,15 @@ struct MapGame {
     void restart() {
         game.restart();
         game.frames(2);
+    }
+
+    // Puts the camera over a world point at the starting zoom, then lets the start-up cover go.
+    void lookAt(platform::Vec2 at) {
+        platform::Camera* cam = platform::Camera::main(*game.scene());
+        ASSERT_NE(cam, nullptr);
+        cam->gameObject().setPosition({at.x, at.y, cam->gameObject().position().z});
+        cam->orthographicSize = 5.5f;
+        game.wait(kCoverSeconds);
     }
 
     // Runs script lines; fails the test with the script's message.
@@ -76,10 +86,21 @@ struct MapGame {
                 return c->getComponent<MouseDownRac>();
         return nullptr;
     }
+    // The texts of the floating texts on show.
+    std::vector<std::string> floatingTexts() const {
+        std::vector<std::string> out;
+        for (const platform::Text* t : game.scene()->root().getComponentsInChildren<platform::Text>())
+            if (const platform::GameObject* panel = t->gameObject().parent())
+                if (const platform::GameObject* copy = panel->parent(); copy && copy->name() == "objText(Clone)")
+                    out.push_back(t->text);
+        return out;
+    }
+    platform::GameObject* object(const std::string& path) const { return game.scene()->find(path); }
     int saved(const std::string& key) const { return game.prefs().getInt(key); }
     GameManagerControll& gm() const { return *GameManagerControll::instance; }
     PlayerPrefsController& prefs() const { return *PlayerPrefsController::instance; }
 
+    platform::LocalDateTime today;
     platform::HeadlessGame game;
 };
 

@@ -2,6 +2,7 @@
 // build folder, so they can be looked at; the test checks that each picture was written.
 #include <gtest/gtest.h>
 
+#include "game/map/GameManagerMap.h"
 #include "platform/view/Camera.h"
 #include "tests/game/map/MapFixture.h"
 
@@ -10,12 +11,31 @@ namespace {
 
 TEST(MapScreenshots, WholeFarmAndAreaDialog) {
     MapGame map;
-    platform::Camera* cam = platform::Camera::main(*map.game.scene());
-    ASSERT_NE(cam, nullptr);
-    cam->gameObject().setPosition({0, 0, -10});
-    cam->orthographicSize = 11;
-    map.run("wait 2\nscreenshot " + screenshotPath("map_whole_farm.png"));
+    map.lookAt({0, 0.5f});
+    platform::Camera::main(*map.game.scene())->orthographicSize = 8;  // the widest the player can zoom out
+    map.run("wait 0.5\nscreenshot " + screenshotPath("map_whole_farm.png"));
+
+    map.lookAt({8.5f, -0.5f});
+    map.game.prefs().setInt("level", 6);
+    map.run("tap \"name:Map/Lockmaps/Lockmap 0\"\nwait 0.5\nscreenshot " + screenshotPath("map_area_dialog.png"));
     EXPECT_TRUE(std::filesystem::exists(screenshotPath("map_whole_farm.png")));
+    EXPECT_TRUE(std::filesystem::exists(screenshotPath("map_area_dialog.png")));
+}
+
+TEST(MapScreenshots, ToolPanelAndDiamondDialog) {
+    MapGame map;
+    map.game.prefs().setInt("lockmap0", 1);
+    map.game.prefs().setInt("vpkho79", 2);
+    map.restart();
+    map.lookAt({8.5f, -0.5f});
+    map.run("tap \"name:Map/Lockmaps/Lockmap 0/sto 2\"\nwait 0.4\nscreenshot " + screenshotPath("map_tool_panel.png"));
+    map.run("press type:DragLuoiliem\nmove 7.5,-1.5\nwait 0.2\nscreenshot " + screenshotPath("map_tool_dragged.png") +
+            "\nrelease");
+    map.gm().mouseDownRac = map.rubbish(0, "sto 2");
+    showDialogBuyVatpham(kToolThuocno);
+    map.run("wait 0.5\nscreenshot " + screenshotPath("map_diamond_dialog.png"));
+    for (const char* shot : {"map_tool_panel.png", "map_tool_dragged.png", "map_diamond_dialog.png"})
+        EXPECT_TRUE(std::filesystem::exists(screenshotPath(shot))) << shot;
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/view/Camera.h"
 #include "tests/game/map/MapFixture.h"
 
 namespace game::test {
@@ -30,11 +29,7 @@ TEST_P(MapScript, Runs) {
     std::stringstream text;
     text << in.rdbuf();
     MapGame map;
-    platform::Camera* cam = platform::Camera::main(*map.game.scene());
-    ASSERT_NE(cam, nullptr);
-    cam->gameObject().setPosition({8.5f, -0.5f, cam->gameObject().position().z});
-    cam->orthographicSize = 5.5f;
-    map.game.wait(MapGame::kCoverSeconds);
+    map.lookAt({8.5f, -0.5f});
     const platform::ScriptResult r = map.game.run(text.str());
     EXPECT_TRUE(r.ok()) << GetParam() << ": " << r.message;
 }
