@@ -59,7 +59,10 @@ void HatgiongForllow::swing(bool on) {
 }
 
 // The sickle swings over ripe plots of the first field; the second field's plots take the harvest
-// without the swing.
+// without the swing. The plot, older in the physics world, hears the overlap first and is
+// harvested at once: the swing is decided when the overlap begins too, while the crop is there.
+void HatgiongForllow::onTriggerEnter2D(platform::Collider2D& other) { onTriggerStay2D(other); }
+
 void HatgiongForllow::onTriggerStay2D(platform::Collider2D& other) {
     if (gameObject().tag() == kSickleTag && isRipeAnnualOdat(other)) swing(true);
 }

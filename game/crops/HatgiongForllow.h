@@ -22,6 +22,7 @@ public:
     bool checkItemMake = false;  // a factory good (editor data of that template)
     bool checkXoacay = false;    // the shovel
 
+    void onTriggerEnter2D(platform::Collider2D& other) override;
     void onTriggerStay2D(platform::Collider2D& other) override;
     void onTriggerExit2D(platform::Collider2D& other) override;
 

@@ -2,6 +2,7 @@
 // The real game, headless, in the play scene with a fixed clock, seed and language, for the crop
 // fields: plots found by group and id, the saved plot keys, and a farm past the tutorial.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/core/GameManagerControll.h"
@@ -9,6 +10,8 @@
 #include "game/crops/OdatControll.h"
 #include "game/state/PlayerPrefsController.h"
 #include "platform/headless/HeadlessGame.h"
+
+#include <gtest/gtest.h>
 
 namespace game::test {
 
@@ -20,6 +23,10 @@ inline platform::HeadlessGameDef farmDef(const std::string& language = "en") {
     return def;
 }
 
+// A copy of the content in a temporary folder where the wheat ripens in 30 s and the apple tree in
+// 100 s, for the stage boundaries.
+platform::HeadlessGameDef quickFarmDef();
+
 struct Farm {
     // `tutorialDone`: the saved tutorial is marked complete and the game started again, so plots
     // answer taps as in normal play.
@@ -28,15 +35,27 @@ struct Farm {
         if (tutorialDone) {
             game.prefs().setInt("huongdan", 1);
             game.prefs().setInt("buochuongdan", 0);
+            // The daily reward was taken today (2026-06-15): its dialog stays shut.
+            game.prefs().setInt("daygame62026", 15);
             game.restart();
-            game.frames(2);
+            game.wait(kCoverSeconds);
         }
     }
+
+    // The start-up cover hides the farm, and takes its touches, for this long.
+    static constexpr double kCoverSeconds = 1.2;
 
     // Runs script lines; fails the test with the script's message.
     void run(const std::string& lines) {
         const platform::ScriptResult r = game.run(lines);
         ASSERT_TRUE(r.ok()) << r.message;
+    }
+
+    // Starts again with these saved ints (the profile keeps the rest).
+    void restartWith(const std::vector<std::pair<std::string, int>>& saved) {
+        for (const auto& [key, value] : saved) game.prefs().setInt(key, value);
+        game.restart();
+        game.wait(kCoverSeconds);
     }
 
     OdatControll* plot(const std::string& group, int id) const {

@@ -1,0 +1,156 @@
+// Growth on a plot, with a wheat of 30 s and an apple tree of 100 s. A plot's countdown restarts
+// from its saved start, so each stage is checked by saving a start that many seconds ago.
+#include <gtest/gtest.h>
+
+#include "FarmFixture.h"
+#include "game/core/Until.h"
+#include "game/state/PlotPrefs.h"
+#include "platform/physics/BoxCollider2D.h"
+
+namespace game::test {
+namespace {
+
+constexpr int kWheat = 0, kApple = 13;
+const std::string kFirst = "Odat dat", kTrees = "Odat dat 2";
+
+struct Stage {
+    int timeClock;  // seconds left
+    int stage;      // picture shown, gd1..gd7
+};
+
+// Restarts the plot's countdown as if it had been planted `timeCay - left` seconds ago.
+void growTo(Farm& farm, OdatControll& plot, int left) {
+    setTimeStartCay(farm.prefs(), plot.loodat, plot.idOdat, Until::timeNow() - (plot.timeCay - left));
+    plot.caypt(plot.idCay);
+}
+
+void expectStages(Farm& farm, OdatControll& plot, const std::vector<Stage>& stages) {
+    for (const Stage& s : stages) {
+        growTo(farm, plot, s.timeClock);
+        EXPECT_EQ(plot.timeClock, s.timeClock);
+        EXPECT_EQ(plot.shownStage(), s.stage) << s.timeClock << " s left";
+        EXPECT_EQ(plot.ttodat, s.timeClock > 0 ? "caypt" : "thuhoach") << s.timeClock << " s left";
+    }
+}
+
+TEST(Growth, AnnualCropShowsItsThirdsThenRipens) {
+    Farm farm(true, quickFarmDef());
+    OdatControll& plot = *farm.plot(kFirst, 0);
+    plot.trongcay(kWheat);
+    EXPECT_EQ(plot.timeCay, 30);
+    expectStages(farm, plot, {{30, 1}, {20, 1}, {19, 2}, {10, 2}, {9, 3}, {1, 3}, {0, 4}});
+}
+
+TEST(Growth, TreeShowsItsFifthsOnTheFirstGrowthAndHalvesWhenGrown) {
+    Farm farm(true, quickFarmDef());
+    farm.restartWith({{kTrees + "slodatkhoa", 1}, {kTrees + "slodat", 1}});
+    OdatControll& tree = *farm.plot(kTrees, 0);
+    tree.trongcay(kApple);
+    expectStages(farm, tree,
+                 {{100, 1}, {80, 1}, {79, 2}, {60, 2}, {59, 3}, {40, 3}, {39, 4}, {20, 4}, {19, 5}, {1, 5}, {0, 6}});
+    setCayllLon(farm.prefs(), kTrees, 0, 1);
+    expectStages(farm, tree, {{67, 4}, {50, 4}, {49, 5}, {1, 5}, {0, 6}});
+}
+
+TEST(Growth, CountsDownOnceASecondAndRipens) {
+    Farm farm(true, quickFarmDef());
+    OdatControll& plot = *farm.plot(kFirst, 0);
+    plot.trongcay(kWheat);
+    growTo(farm, plot, 21);
+    farm.game.wait(1.5);
+    EXPECT_EQ(plot.timeClock, 20);
+    EXPECT_EQ(plot.shownStage(), 1);
+    farm.game.wait(1);
+    EXPECT_EQ(plot.timeClock, 19);
+    EXPECT_EQ(plot.shownStage(), 2);
+    growTo(farm, plot, 1);
+    EXPECT_FALSE(plot.boxClick->enabled());
+    farm.game.wait(1);
+    EXPECT_EQ(plot.ttodat, "thuhoach");
+    EXPECT_EQ(plot.shownStage(), 4);
+    EXPECT_TRUE(plot.boxClick->enabled()) << "a ripe crop takes taps on its tall box";
+}
+
+TEST(Growth, WateredTreeRegrowsWithAThirdDone) {
+    Farm farm(true, quickFarmDef());
+    farm.restartWith({{kTrees + "slodatkhoa", 1}, {kTrees + "slodat", 1}, {keyCayOdat(kTrees, 0), 1},
+                      {keyIdcay(kTrees, 0), kApple}, {keyTimeStartCay(kTrees, 0), 0}, {"vpkho77", 1}});
+    OdatControll& tree = *farm.plot(kTrees, 0);
+    ASSERT_EQ(tree.ttodat, "thuhoach");
+    tree.thuhoach();
+    EXPECT_EQ(tree.ttodat, "tuoinuoc");
+    EXPECT_EQ(tree.shownStage(), 4);
+    EXPECT_EQ(farm.saved("vpkho13"), 2) << "a tree gives two";
+    tree.tuoinuocphattrien();
+    EXPECT_EQ(farm.saved("vpkho77"), 0);
+    EXPECT_EQ(farm.saved(keyTuoinuoc(kTrees, 0)), 0);
+    EXPECT_EQ(tree.ttodat, "caypt");
+    EXPECT_EQ(tree.timeClock, 67) << "two thirds of 100 s left";
+    EXPECT_EQ(tree.shownStage(), 4);
+    // The wither countdown stops at its next tick.
+    farm.game.wait(2);
+    EXPECT_EQ(tree.ttodat, "caypt");
+}
+
+TEST(Growth, HarvestedTreeWithersAfterHalfItsTimeAndIsNeverWatered) {
+    Farm farm(true, quickFarmDef());
+    farm.restartWith({{kTrees + "slodatkhoa", 1}, {kTrees + "slodat", 1}, {keyCayOdat(kTrees, 0), 1},
+                      {keyIdcay(kTrees, 0), kApple}, {keyTimeStartCay(kTrees, 0), 0}});
+    OdatControll& tree = *farm.plot(kTrees, 0);
+    tree.thuhoach();
+    EXPECT_EQ(tree.timeClockHeo, 50);
+    // Without a watering can the tree goes on waiting, its marker back.
+    tree.tuoinuocphattrien();
+    EXPECT_EQ(tree.ttodat, "tuoinuoc");
+    EXPECT_TRUE(tree.tuoinuoc);
+    // Harvested 49 s ago: one second to go.
+    setTimeStartHeo(farm.prefs(), kTrees, 0, Until::timeNow() - 49);
+    tree.chayCayheo();
+    EXPECT_EQ(tree.timeClockHeo, 1);
+    EXPECT_EQ(tree.ttodat, "tuoinuoc");
+    farm.game.wait(1.2);
+    EXPECT_EQ(tree.ttodat, "cayheo");
+    EXPECT_EQ(tree.shownStage(), 7);
+    EXPECT_EQ(farm.saved(keyCayheo(kTrees, 0)), 1);
+    farm.prefs().addKho(77, 2);
+    tree.tuoinuocphattrien();
+    EXPECT_EQ(farm.saved("vpkho77"), 2);
+    EXPECT_EQ(tree.ttodat, "cayheo");
+}
+
+TEST(Growth, RestoresFromTheSavedStartAfterARestart) {
+    Farm farm;
+    farm.plot(kFirst, 1)->trongcay(kWheat);
+    farm.game.wait(4);
+    farm.game.restart();
+    farm.game.frames(2);
+    OdatControll& plot = *farm.plot(kFirst, 1);
+    EXPECT_EQ(plot.ttodat, "caypt");
+    EXPECT_EQ(plot.timeClock, 16);
+    EXPECT_EQ(plot.shownStage(), 1);
+    // Ten minutes away: ripe when the game comes back.
+    farm.run("clock 2026-06-15T09:10:00\nrestart\nframes 2");
+    EXPECT_EQ(farm.plot(kFirst, 1)->ttodat, "thuhoach");
+}
+
+TEST(Growth, RestoresRipeFromAStartOfZeroOrInTheFutureAndEmptyOnceHarvested) {
+    Farm farm;
+    farm.restartWith({{keyCayOdat(kFirst, 2), 1}, {keyIdcay(kFirst, 2), 1}, {keyTimeStartCay(kFirst, 2), 0},
+                      {keyCayOdat(kFirst, 3), 0}, {keyIdcay(kFirst, 3), 1},
+                      {keyCayOdat(kFirst, 4), 1}, {keyIdcay(kFirst, 4), 6}, {keyTimeStartCay(kFirst, 4), 33000000}});
+    EXPECT_EQ(farm.plot(kFirst, 2)->ttodat, "thuhoach");
+    EXPECT_EQ(farm.plot(kFirst, 3)->ttodat, "null") << "an emptied plot keeps its crop id, unread";
+    EXPECT_EQ(farm.plot(kFirst, 4)->ttodat, "thuhoach") << "a start after now: the clock went back";
+    // An annual plot restored ripe ends its start with the tall box off; its own collider still works.
+    EXPECT_FALSE(farm.plot(kFirst, 2)->boxClick->enabled());
+}
+
+TEST(Growth, DamagedSaveWithAnItemThatIsNoCropLeavesThePlotEmpty) {
+    Farm farm;
+    farm.restartWith({{keyCayOdat(kFirst, 0), 1}, {keyIdcay(kFirst, 0), 40}});
+    EXPECT_EQ(farm.plot(kFirst, 0)->ttodat, "null");
+    EXPECT_FALSE(farm.cropProblems().empty()) << "the save's fault is logged";
+}
+
+}  // namespace
+}  // namespace game::test
