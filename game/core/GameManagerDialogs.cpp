@@ -29,6 +29,7 @@ void GameManagerControll::_showDialog(int id) {
     lockCamera(true);
     Until::showPanel = true;
     hidenButton(true);
+    if (Huongdan::instance) Huongdan::instance->onDialogShown(id);
 }
 
 void GameManagerControll::_showDialog(int idNhamay, int id) {
