@@ -17,7 +17,8 @@ void BgrScaler::start() {
     if (!cam || !sprite || w <= 0 || h <= 0) return;
     const platform::Vec2 size = sprite->worldSize(engine().sprites());
     if (size.x <= 0 || size.y <= 0) return;
-    const platform::Vec2 s = fillScale(cam->orthographicSize, static_cast<float>(w), static_cast<float>(h), size.x, size.y);
+    const platform::Vec2 s =
+        fillScale(cam->orthographicSize, static_cast<float>(w), static_cast<float>(h), size.x, size.y);
     gameObject().setLocalScale({s.x, s.y, gameObject().localScale().z});
 }
 

@@ -5,9 +5,12 @@
 namespace game {
 
 bool DialogVatpham::onButton(std::string_view handler, int) {
-    if (handler == "btnYesDialogVatpham") btnYesDialogVatpham(&gameObject());
-    else if (handler == "btnCloseDialogVatpham") btnCloseDialogVatpham(&gameObject());
-    else return false;
+    if (handler == "btnYesDialogVatpham")
+        btnYesDialogVatpham(&gameObject());
+    else if (handler == "btnCloseDialogVatpham")
+        btnCloseDialogVatpham(&gameObject());
+    else
+        return false;
     return true;
 }
 

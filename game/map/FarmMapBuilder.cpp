@@ -8,8 +8,8 @@
 #include "game/crops/CropLinks.h"
 #include "game/map/GameManagerMap.h"
 #include "game/map/LockmapControll.h"
-#include "game/map/MouseDownLuoi.h"
 #include "game/map/MouseDownLockmap.h"
+#include "game/map/MouseDownLuoi.h"
 #include "game/map/MouseDownRac.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/SceneSerializer.h"
@@ -29,11 +29,13 @@ json point(MapPoint p, MapPoint origin) { return json::array({p.x - origin.x, p.
 // A convex outline around the origin: a box, or a diamond.
 json boxPoints(MapPoint size) {
     const float w = size.x / 2, h = size.y / 2;
-    return json::array({json::array({-w, h}), json::array({w, h}), json::array({w, -h}), json::array({-w, -h})});
+    return json::array(
+        {json::array({-w, h}), json::array({w, h}), json::array({w, -h}), json::array({-w, -h})});
 }
 json diamondPoints(float width, float height) {
     const float w = width / 2, h = height / 2;
-    return json::array({json::array({0, h}), json::array({w, 0}), json::array({0, -h}), json::array({-w, 0})});
+    return json::array(
+        {json::array({0, h}), json::array({w, 0}), json::array({0, -h}), json::array({-w, 0})});
 }
 
 // Fog pieces over an area: the centre of each quarter of its outline (a four-cornered area).
@@ -47,7 +49,8 @@ std::vector<MapPoint> fogPoints(const LockedArea& a) {
     const MapPoint e1{a.polygon[1].x - p0.x, a.polygon[1].y - p0.y};
     const MapPoint e2{a.polygon[3].x - p0.x, a.polygon[3].y - p0.y};
     for (float u : {0.25f, 0.75f})
-        for (float v : {0.25f, 0.75f}) out.push_back({p0.x + e1.x * u + e2.x * v, p0.y + e1.y * u + e2.y * v});
+        for (float v : {0.25f, 0.75f})
+            out.push_back({p0.x + e1.x * u + e2.x * v, p0.y + e1.y * u + e2.y * v});
     return out;
 }
 
@@ -115,11 +118,11 @@ void FarmMapBuilder::buildGrid(const ContentDatabase& db) {
     const json def{{"prefab", "map_cell"},
                    {"name", "Luoi 0"},
                    {"position", point(g.cellPosition(0))},
-                   {"components",
-                    json::array({{{"type", "SpriteRenderer"},
-                                  {"sprite", g.sprite},
-                                  {"size", json::array({g.cellWidth, g.cellHeight})}},
-                                 {{"type", "PolygonCollider2D"}, {"points", diamondPoints(g.cellWidth, g.cellHeight)}}})}};
+                   {"components", json::array({{{"type", "SpriteRenderer"},
+                                                {"sprite", g.sprite},
+                                                {"size", json::array({g.cellWidth, g.cellHeight})}},
+                                               {{"type", "PolygonCollider2D"},
+                                                {"points", diamondPoints(g.cellWidth, g.cellHeight)}}})}};
     const platform::GameObject* first = buildPiece(def, root);
     if (!first) return;
     // Every other cell is a copy of the first, in its place: copying is much quicker than reading
@@ -135,13 +138,13 @@ void FarmMapBuilder::buildGrid(const ContentDatabase& db) {
 void FarmMapBuilder::buildHouses(const ContentDatabase& db) {
     for (const House& h : db.map.houses) {
         if (std::find(kFixedHouses.begin(), kFixedHouses.end(), h.name) == kFixedHouses.end()) continue;
-        const json def{{"prefab", "map_house"},
-                       {"name", h.name},
-                       {"tag", h.tag},
-                       {"position", point(h.position)},
-                       {"components",
-                        json::array({{{"type", "SpriteRenderer"}, {"sprite", h.sprite}},
-                                     {{"type", "PolygonCollider2D"}, {"points", boxPoints(h.size)}}})}};
+        const json def{
+            {"prefab", "map_house"},
+            {"name", h.name},
+            {"tag", h.tag},
+            {"position", point(h.position)},
+            {"components", json::array({{{"type", "SpriteRenderer"}, {"sprite", h.sprite}},
+                                        {{"type", "PolygonCollider2D"}, {"points", boxPoints(h.size)}}})}};
         buildPiece(def, houses.get());
     }
 }
@@ -153,21 +156,21 @@ void FarmMapBuilder::buildAreas(const ContentDatabase& db) {
         for (const MapPoint& p : a.polygon) outline.push_back(point(p, a.position));
         json rubbish = json::array();
         for (const Rubbish& r : a.rac)
-            rubbish.push_back({{"prefab", "map_rac_" + r.kind},
-                               {"name", r.name},
-                               {"position", point(r.position, a.position)},
-                               {"components", json::array({{{"type", "SpriteRenderer"}, {"sprite", r.sprite}}})}});
-        const json def{{"prefab", "map_lockmap"},
-                       {"name", "Lockmap " + std::to_string(a.idmap)},
-                       {"position", point(a.position)},
-                       {"components",
-                        json::array({{{"type", "SpriteRenderer"}, {"sprite", a.sprite}},
-                                     {{"type", "PolygonCollider2D"}, {"points", outline}},
-                                     {{"type", "MouseDownLockmap"},
-                                      {"idmap", a.idmap},
-                                      {"level", a.level},
-                                      {"coin", a.coin}}})},
-                       {"children", rubbish}};
+            rubbish.push_back(
+                {{"prefab", "map_rac_" + r.kind},
+                 {"name", r.name},
+                 {"position", point(r.position, a.position)},
+                 {"components", json::array({{{"type", "SpriteRenderer"}, {"sprite", r.sprite}}})}});
+        const json def{
+            {"prefab", "map_lockmap"},
+            {"name", "Lockmap " + std::to_string(a.idmap)},
+            {"position", point(a.position)},
+            {"components",
+             json::array(
+                 {{{"type", "SpriteRenderer"}, {"sprite", a.sprite}},
+                  {{"type", "PolygonCollider2D"}, {"points", outline}},
+                  {{"type", "MouseDownLockmap"}, {"idmap", a.idmap}, {"level", a.level}, {"coin", a.coin}}})},
+            {"children", rubbish}};
         platform::GameObject* area = buildPiece(def, lockmaps.get());
         if (!area) continue;
         auto* lock = area->getComponent<MouseDownLockmap>();
@@ -182,7 +185,8 @@ void FarmMapBuilder::buildAreas(const ContentDatabase& db) {
             lock->fog = fog;
         if (controller) {
             auto& list = controller->arrLockmap;
-            if (list.size() <= static_cast<std::size_t>(a.idmap)) list.resize(static_cast<std::size_t>(a.idmap) + 1);
+            if (list.size() <= static_cast<std::size_t>(a.idmap))
+                list.resize(static_cast<std::size_t>(a.idmap) + 1);
             list[static_cast<std::size_t>(a.idmap)] = area;
         }
     }

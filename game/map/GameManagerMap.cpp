@@ -104,7 +104,8 @@ void btnYesDialogVatpham(platform::GameObject* dialog) {
     PlayerPrefsController* prefs = PlayerPrefsController::instance;
     if (!gm || !prefs) return;
     if (prefs->getDiamod() <= 0) {
-        gm->showObjText(Until::centerCamera(), Until::localized("Không đủ kim cương", "Not enough diamod"), true);
+        gm->showObjText(Until::centerCamera(), Until::localized("Không đủ kim cương", "Not enough diamod"),
+                        true);
         return;
     }
     if (auto* rac = dynamic_cast<MouseDownRac*>(gm->mouseDownRac.get())) {

@@ -36,9 +36,12 @@ void LockmapControll::fields(platform::FieldVisitor& v) {
 }
 
 bool LockmapControll::onButton(std::string_view handler, int) {
-    if (handler == "btnYesBuyClick") btnYesBuyClick();
-    else if (handler == "btnNoBuyClick") btnNoBuyClick();
-    else return false;
+    if (handler == "btnYesBuyClick")
+        btnYesBuyClick();
+    else if (handler == "btnNoBuyClick")
+        btnNoBuyClick();
+    else
+        return false;
     return true;
 }
 

@@ -46,7 +46,8 @@ bool MouseDownLockmap::isOpen() const {
 void MouseDownLockmap::loadBoxClick() {
     const bool open = isOpen();
     for (int i = 0; i < gameObject().childCount(); ++i)
-        if (auto* box = gameObject().child(i)->getComponent<platform::PolygonCollider2D>()) box->setEnabled(open);
+        if (auto* box = gameObject().child(i)->getComponent<platform::PolygonCollider2D>())
+            box->setEnabled(open);
 }
 
 void MouseDownLockmap::showLock(bool locked) {
@@ -85,7 +86,8 @@ void MouseDownLockmap::onMouseUp() {
     const platform::InputSystem* input = platform::InputSystem::of(scene());
     if (!gm || !input) return;
     const std::string n = std::to_string(level);
-    gm->showObjText(input->pointerWorldPosition(), Until::localized("Mở khóa cấp " + n, "Unlock level " + n), false);
+    gm->showObjText(input->pointerWorldPosition(), Until::localized("Mở khóa cấp " + n, "Unlock level " + n),
+                    false);
 }
 
 platform::Routine MouseDownLockmap::delayClick() {

@@ -14,9 +14,9 @@ public:
     const char* typeName() const override { return "MouseDownLockmap"; }
     void fields(platform::FieldVisitor& v) override;
 
-    int idmap = 0;  // area number, its index in LockmapControll.arrLockmap
-    int level = 1;  // level needed to buy it, and its gem price
-    int coin = 0;   // gold price
+    int idmap = 0;       // area number, its index in LockmapControll.arrLockmap
+    int level = 1;       // level needed to buy it, and its gem price
+    int coin = 0;        // gold price
     bool click = false;  // the level text is cooling down
     // The fog over the area, shown while it is locked (the sign is the area's own picture).
     platform::Ref<platform::GameObject> fog;

@@ -85,7 +85,8 @@ void MouseDownRac::onTriggerStay2D(platform::Collider2D& other) {
     const int item = toolItemOfName(gameObject().name(), toolItemIds(*gm));
     if (prefs->getVpKho(item) <= 0) {
         // The tool stops reacting; the dialog offers the diamond instead.
-        if (auto* circle = other.gameObject().getComponent<platform::CircleCollider2D>()) circle->setEnabled(false);
+        if (auto* circle = other.gameObject().getComponent<platform::CircleCollider2D>())
+            circle->setEnabled(false);
         showDialogBuyVatpham(idVpPhamap);
         return;
     }

@@ -14,7 +14,9 @@ namespace game {
 
 class MouseDownLockmap;
 
-class MouseDownRac : public platform::Component, public platform::MouseHandler, public platform::TriggerListener {
+class MouseDownRac : public platform::Component,
+                     public platform::MouseHandler,
+                     public platform::TriggerListener {
 public:
     const char* typeName() const override { return "MouseDownRac"; }
     void fields(platform::FieldVisitor& v) override;

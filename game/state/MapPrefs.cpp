@@ -28,13 +28,19 @@ void writeInt(PlayerPrefsController& prefs, const std::string& key, int value) {
 }  // namespace
 
 std::string keyLockmap(int idmap) { return "lockmap" + std::to_string(idmap); }
-std::string keyXoarac(int idmap, int idrac) { return "xoarac" + std::to_string(idmap) + std::to_string(idrac); }
+std::string keyXoarac(int idmap, int idrac) {
+    return "xoarac" + std::to_string(idmap) + std::to_string(idrac);
+}
 
 int getLockmap(const PlayerPrefsController& prefs, int idmap) { return readInt(prefs, keyLockmap(idmap)); }
 bool isLockmapOpen(const PlayerPrefsController& prefs, int idmap) { return getLockmap(prefs, idmap) == 1; }
-void setLockmap(PlayerPrefsController& prefs, int idmap, int value) { writeInt(prefs, keyLockmap(idmap), value); }
+void setLockmap(PlayerPrefsController& prefs, int idmap, int value) {
+    writeInt(prefs, keyLockmap(idmap), value);
+}
 
-void xoarac(PlayerPrefsController& prefs, int idmap, int idrac) { writeInt(prefs, keyXoarac(idmap, idrac), 1); }
+void xoarac(PlayerPrefsController& prefs, int idmap, int idrac) {
+    writeInt(prefs, keyXoarac(idmap, idrac), 1);
+}
 bool getXoarac(const PlayerPrefsController& prefs, int idmap, int idrac) {
     return readInt(prefs, keyXoarac(idmap, idrac)) > 0;
 }

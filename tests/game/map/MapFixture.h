@@ -91,7 +91,8 @@ struct MapGame {
         std::vector<std::string> out;
         for (const platform::Text* t : game.scene()->root().getComponentsInChildren<platform::Text>())
             if (const platform::GameObject* panel = t->gameObject().parent())
-                if (const platform::GameObject* copy = panel->parent(); copy && copy->name() == "objText(Clone)")
+                if (const platform::GameObject* copy = panel->parent();
+                    copy && copy->name() == "objText(Clone)")
                     out.push_back(t->text);
         return out;
     }

@@ -6,8 +6,8 @@
 
 #include "game/core/Until.h"
 #include "game/crops/DragLuoiliem.h"
-#include "game/map/RubbishTools.h"
 #include "game/map/MouseDownLuoi.h"
+#include "game/map/RubbishTools.h"
 #include "platform/physics/PolygonCollider2D.h"
 #include "platform/scene/Engine.h"
 #include "platform/ui/Image.h"
@@ -39,7 +39,8 @@ TEST_P(AreaLevel, TapAtTheLevelOpensThePriceOneBelowFloatsTheLevelOnceASecond) {
     map.lookAt({8.5f, -0.5f});
     map.game.prefs().setInt("level", 5);
     map.run(std::string("tap \"name:") + kArea0 + "\"\ntap \"name:" + kArea0 + "\"");
-    EXPECT_EQ(map.floatingTexts(), std::vector<std::string>{GetParam().text}) << "the second tap is within 1 s";
+    EXPECT_EQ(map.floatingTexts(), std::vector<std::string>{GetParam().text})
+        << "the second tap is within 1 s";
     EXPECT_FALSE(map.object(kBuyDialog)->activeSelf());
     map.run(std::string("wait 1\ntap \"name:") + kArea0 + "\"");
     EXPECT_EQ(map.floatingTexts().size(), 2u);
@@ -48,14 +49,20 @@ TEST_P(AreaLevel, TapAtTheLevelOpensThePriceOneBelowFloatsTheLevelOnceASecond) {
     map.run(std::string("wait 2\ntap \"name:") + kArea0 + "\"");
     EXPECT_TRUE(map.object(kBuyDialog)->activeSelf());
     EXPECT_TRUE(Until::showPanel);
-    EXPECT_EQ(map.object(std::string(kBuyDialog) + "/Panel/Coin/Amount")->getComponent<platform::Text>()->text, "500");
-    EXPECT_EQ(map.object(std::string(kBuyDialog) + "/Panel/Gem/Amount")->getComponent<platform::Text>()->text, "6")
+    EXPECT_EQ(
+        map.object(std::string(kBuyDialog) + "/Panel/Coin/Amount")->getComponent<platform::Text>()->text,
+        "500");
+    EXPECT_EQ(map.object(std::string(kBuyDialog) + "/Panel/Gem/Amount")->getComponent<platform::Text>()->text,
+              "6")
         << "an area's gem price is its level";
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, AreaLevel,
-                         ::testing::Values(LevelText{"en", "Unlock level 6"}, LevelText{"vi", "Mở khóa cấp 6"}),
-                         [](const ::testing::TestParamInfo<LevelText>& p) { return std::string(p.param.language); });
+                         ::testing::Values(LevelText{"en", "Unlock level 6"},
+                                           LevelText{"vi", "Mở khóa cấp 6"}),
+                         [](const ::testing::TestParamInfo<LevelText>& p) {
+                             return std::string(p.param.language);
+                         });
 
 TEST(MapStart, OpenAreaAndClearedRubbishComeBackAtStart) {
     MapGame map;
@@ -120,8 +127,9 @@ TEST(MapAreas, ClearingCutShortCountsAtTheNextStartWithoutItsExperience) {
     map.game.prefs().setInt("exp", 0);
     map.restart();
     map.lookAt({8.5f, -0.5f});
-    map.run("tap \"name:Map/Lockmaps/Lockmap 0/sto 2\"\nwait 0.1\npress type:DragLuoiliem\n"
-            "move \"name:Map/Lockmaps/Lockmap 0/sto 2\"\nwait 0.3\nrelease");
+    map.run(
+        "tap \"name:Map/Lockmaps/Lockmap 0/sto 2\"\nwait 0.1\npress type:DragLuoiliem\n"
+        "move \"name:Map/Lockmaps/Lockmap 0/sto 2\"\nwait 0.3\nrelease");
     EXPECT_EQ(map.saved("vpkho79"), 0);
     map.restart();
     map.game.wait(0.6);
@@ -141,7 +149,8 @@ TEST(MapAreas, ToolPanelShowsTheToolAndItsCountAboveTheRubbish) {
     platform::GameObject* panel = map.gm().dialogTime.get();
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->parent(), &tree->gameObject());
-    EXPECT_NEAR(panel->position().y, tree->gameObject().position().y + 0.5f, 1e-4) << "a tree's panel sits higher";
+    EXPECT_NEAR(panel->position().y, tree->gameObject().position().y + 0.5f, 1e-4)
+        << "a tree's panel sits higher";
     EXPECT_LT(panel->localScale().x, 0) << "a mirrored rubbish object gets a mirrored panel";
     const platform::GameObject* button = panel->child(0);
     EXPECT_EQ(button->getComponent<DragLuoiliem>()->idtuita, kToolCua);
@@ -168,7 +177,8 @@ TEST(MapGrid, CellsAreTheNumberedChildrenOfGroundsOnTheGroundLayer) {
         EXPECT_FLOAT_EQ(cell->position().z, MouseDownLuoi::kDepth);
     }
     EXPECT_FLOAT_EQ(grounds->child(31)->position().x, 0);
-    EXPECT_FLOAT_EQ(grounds->child(31)->position().y, 5.5f) << "cell (1, 1) lies half a cell below the top one";
+    EXPECT_FLOAT_EQ(grounds->child(31)->position().y, 5.5f)
+        << "cell (1, 1) lies half a cell below the top one";
 }
 
 TEST(MapGrid, TwoQuickTapsSwitchACellOffAndAHoldCountsNothing) {
@@ -197,6 +207,22 @@ TEST(MapHouses, MirroredPetHouseBouncesAndStaysMirrored) {
     EXPECT_NEAR(house->localScale().x, -1, 1e-4);
     EXPECT_NEAR(house->localScale().y, 1, 1e-4);
     EXPECT_FALSE(Until::showPanel) << "without a shop the pet house opens nothing";
+}
+
+TEST(MapHouses, LevelUpTestObjectRaisesTheLevelAndFillsTheWarehouse) {
+    MapGame map;
+    platform::GameObject* house = map.object("Map/Houses/nhachinh");
+    house->setName("mouseDown levelup");
+    map.lookAt({house->position().x, house->position().y});
+    const int coins = map.prefs().getCoin(), gems = map.prefs().getGem(), diamonds = map.prefs().getDiamod();
+    map.run("tap \"name:Map/Houses/mouseDown levelup\"");
+    EXPECT_EQ(map.prefs().getLevel(), 2);
+    // The level-up's own reward may come on top.
+    EXPECT_GE(map.prefs().getCoin(), coins + 1000);
+    EXPECT_GE(map.prefs().getGem(), gems + 50);
+    EXPECT_GE(map.prefs().getDiamod(), diamonds + 10);
+    EXPECT_GE(map.prefs().getVpKho(19), 5);
+    for (int tool : {78, 79, 80, 81}) EXPECT_GE(map.prefs().getVpKho(tool), 10) << tool;
 }
 
 TEST(MapHouses, NothingBouncesDuringTheTutorial) {

@@ -16,9 +16,15 @@ TEST(RubbishTools, NamePrefixPicksToolKindAndWarehouseItem) {
         int kind;
         int item;
     } cases[] = {
-        {"nam 5", kToolXeng, 81},    {"ho 4", kToolXeng, 81},     {"sto 2", kToolThuocno, 79},
-        {"Cay 1", kToolCua, 78},     {"co1_3", kToolKeo, 80},     {"co2_4", kToolKeo, 80},
-        {"cay 1", kToolXeng, 81},    {"ho4", kToolXeng, 81},      {"", kToolXeng, 81},
+        {"nam 5", kToolXeng, 81},
+        {"ho 4", kToolXeng, 81},
+        {"sto 2", kToolThuocno, 79},
+        {"Cay 1", kToolCua, 78},
+        {"co1_3", kToolKeo, 80},
+        {"co2_4", kToolKeo, 80},
+        {"cay 1", kToolXeng, 81},
+        {"ho4", kToolXeng, 81},
+        {"", kToolXeng, 81},
         // Only "co1" and "co2" ask for the secateurs, but any "co" name uses them up.
         {"co3", kToolXeng, 80},
     };
@@ -32,7 +38,8 @@ TEST(RubbishTools, OnlyTheMatchingToolClears) {
     const struct {
         const char* name;
         int matching;  // -1: no tool
-    } cases[] = {{"nam 1", 0}, {"ho 2", 0}, {"sto 3", 1}, {"Cay 4", 2}, {"co1_5", 3}, {"co2_6", 3}, {"rock", -1}};
+    } cases[] = {{"nam 1", 0}, {"ho 2", 0},  {"sto 3", 1}, {"Cay 4", 2},
+                 {"co1_5", 3}, {"co2_6", 3}, {"rock", -1}};
     for (const auto& c : cases)
         for (int kind = 0; kind < kRubbishToolCount; ++kind)
             EXPECT_EQ(checkMapIdvpName(kind, c.name), kind == c.matching) << c.name << " with tool " << kind;

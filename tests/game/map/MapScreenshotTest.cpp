@@ -17,7 +17,8 @@ TEST(MapScreenshots, WholeFarmAndAreaDialog) {
 
     map.lookAt({8.5f, -0.5f});
     map.game.prefs().setInt("level", 6);
-    map.run("tap \"name:Map/Lockmaps/Lockmap 0\"\nwait 0.5\nscreenshot " + screenshotPath("map_area_dialog.png"));
+    map.run("tap \"name:Map/Lockmaps/Lockmap 0\"\nwait 0.5\nscreenshot " +
+            screenshotPath("map_area_dialog.png"));
     EXPECT_TRUE(std::filesystem::exists(screenshotPath("map_whole_farm.png")));
     EXPECT_TRUE(std::filesystem::exists(screenshotPath("map_area_dialog.png")));
 }
@@ -28,9 +29,10 @@ TEST(MapScreenshots, ToolPanelAndDiamondDialog) {
     map.game.prefs().setInt("vpkho79", 2);
     map.restart();
     map.lookAt({8.5f, -0.5f});
-    map.run("tap \"name:Map/Lockmaps/Lockmap 0/sto 2\"\nwait 0.4\nscreenshot " + screenshotPath("map_tool_panel.png"));
-    map.run("press type:DragLuoiliem\nmove 7.5,-1.5\nwait 0.2\nscreenshot " + screenshotPath("map_tool_dragged.png") +
-            "\nrelease");
+    map.run("tap \"name:Map/Lockmaps/Lockmap 0/sto 2\"\nwait 0.4\nscreenshot " +
+            screenshotPath("map_tool_panel.png"));
+    map.run("press type:DragLuoiliem\nmove 7.5,-1.5\nwait 0.2\nscreenshot " +
+            screenshotPath("map_tool_dragged.png") + "\nrelease");
     map.gm().mouseDownRac = map.rubbish(0, "sto 2");
     showDialogBuyVatpham(kToolThuocno);
     map.run("wait 0.5\nscreenshot " + screenshotPath("map_diamond_dialog.png"));

@@ -34,7 +34,9 @@ TEST_P(MapScript, Runs) {
     EXPECT_TRUE(r.ok()) << GetParam() << ": " << r.message;
 }
 
-std::string testName(const ::testing::TestParamInfo<std::string>& p) { return p.param.substr(0, p.param.find('.')); }
+std::string testName(const ::testing::TestParamInfo<std::string>& p) {
+    return p.param.substr(0, p.param.find('.'));
+}
 
 INSTANTIATE_TEST_SUITE_P(Map, MapScript, ::testing::ValuesIn(scriptNames()), testName);
 

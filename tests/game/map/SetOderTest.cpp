@@ -32,7 +32,9 @@ struct SetOderTest : ::testing::Test {
         return o;
     }
     static int orderOf(const GameObject* o) { return o->getComponent<SpriteRenderer>()->sortingOrder; }
-    static const std::string& layerOf(const GameObject* o) { return o->getComponent<SpriteRenderer>()->sortingLayer; }
+    static const std::string& layerOf(const GameObject* o) {
+        return o->getComponent<SpriteRenderer>()->sortingLayer;
+    }
 };
 
 TEST(SetOderRules, BaseOrderIsTenTimesTheHeightNegatedAndTruncated) {
