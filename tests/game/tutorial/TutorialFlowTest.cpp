@@ -81,6 +81,20 @@ TEST(TutorialHands, HarvestingMovesTheHandInOrderThenTheOrderStepPointsAtTheBoar
     expectCameraOn(p, orderBoard(), "the board's camera");
 }
 
+TEST(TutorialHands, TheOrderDialogPointsAtTheOrderThenAtTheSendButton) {
+    NewPlayer p;
+    p.restartAt(2, 5, 1);
+    p.run("wait 2\ntap name:Trade/Houses/bangorder\nwait 0.1");
+    EXPECT_EQ(p.hand(), nullptr) << "opening the dialog removes the board's hand";
+    p.run("wait 0.5");
+    const platform::GameObject* order = p.game.find("name:OrderCanvas/DialogOrder/Panel/Orders/Order0");
+    ASSERT_NE(p.hand(), nullptr);
+    EXPECT_EQ(p.hand()->parent(), order) << "the interface hand sits on the first order";
+    p.run("tap name:OrderCanvas/DialogOrder/Panel/Orders/Order0\nwait 0.6");
+    ASSERT_NE(p.hand(), nullptr);
+    EXPECT_EQ(p.hand()->parent(), p.game.find("name:OrderCanvas/DialogOrder/Panel/Detail/Send"));
+}
+
 TEST(TutorialResume, LeavingAtEachOfTheFirstFourStepsResumesThatStep) {
     {
         NewPlayer p;
@@ -150,7 +164,9 @@ TEST(TutorialChat, LeavingWhileTheGuideSpeaksShowsTheLineAgain) {
 TEST(TutorialChat, TheGuideSpeaksVietnameseOnAVietnameseDevice) {
     NewPlayer p("vi");
     p.run(
-        "wait 1.5\ntap name:TutorialCanvas/dialogNVHD\nwait 0.4\n"
+        "wait 1.5\nexpect-text name:TutorialCanvas/dialogNVHD/Bubble/Text "
+        "\"Chào bạn! Tôi tên là Vidu, chào mừng bạn đến với Marrowdale.\"\n"
+        "tap name:TutorialCanvas/dialogNVHD\nwait 0.4\n"
         "expect-text name:TutorialCanvas/dialogNVHD/Bubble/Text "
         "\"Tôi sẽ hướng dẫn bạn trồng cây, chăn nuôi và xây dựng.\"");
 }

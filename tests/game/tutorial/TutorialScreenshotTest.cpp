@@ -1,0 +1,55 @@
+// Renders the guide, the hands and the screen pointers of the first four steps to PNG files in the
+// build folder, so they can be looked at; the test checks that each picture was written.
+#include <filesystem>
+
+#include "TutorialFixture.h"
+
+namespace game::test {
+namespace {
+
+std::string shot(const std::string& name) {
+    const std::filesystem::path dir = std::filesystem::path(FARM_BINARY_DIR) / "screenshots";
+    std::filesystem::create_directories(dir);
+    return (dir / ("tutorial_" + name + ".png")).string();
+}
+
+TEST(TutorialScreenshots, TheGuideAndTheHandsOfTheFirstFourSteps) {
+    NewPlayer p;
+    p.run("wait 1.5\nscreenshot " + shot("greeting"));
+    p.run(
+        "tap name:TutorialCanvas/dialogNVHD\nwait 0.5\ntap name:TutorialCanvas/dialogNVHD\nwait 0.5\n"
+        "tap name:TutorialCanvas/dialogNVHD\nwait 1.2\nscreenshot " +
+        shot("hand_first_plot"));
+    p.run("tap \"name:Odat/Odat dat/Odat 0\"\nwait 1.1\nscreenshot " + shot("hand_sickle"));
+    p.runScript("harvest.txt");
+    p.run("wait 2.2\nscreenshot " + shot("guide_order") +
+          "\ntap name:TutorialCanvas/dialogNVHD\nwait 2.5\nscreenshot " + shot("hand_order_board"));
+    p.run("tap name:Trade/Houses/bangorder\nwait 1\nscreenshot " + shot("hand_order_dialog"));
+    p.run("tap name:OrderCanvas/DialogOrder/Panel/Orders/Order0\nwait 1\nscreenshot " + shot("hand_send"));
+    p.run(
+        "tap name:OrderCanvas/DialogOrder/Panel/Detail/Send\nwait 1\n"
+        "tap name:LevelUpCanvas/DialogLevelUp/Panel/Receive\nwait 1.5\ntap name:TutorialCanvas/dialogNVHD\n"
+        "wait 1.5\nscreenshot " +
+        shot("hand_planting"));
+    p.run("tap \"name:Odat/Odat dat/Odat 2\"\nwait 0.8");
+    p.run(
+        "drag \"name:CropsCanvas/panelHatgiong/Bars/Bar0/Scroll/Content/Hatgiong 0\" \"name:Odat/Odat "
+        "dat/Odat 2\" "
+        "0.8\nwait 1.8\nscreenshot " +
+        shot("guide_unlock") +
+        "\ntap name:TutorialCanvas/dialogNVHD\nwait 2\n"
+        "screenshot " +
+        shot("hand_locked_plot"));
+    p.run("tap \"name:Odat/Khoa/Odat dat khoa 0\"\nwait 1.2\nscreenshot " + shot("pointer_unlock"));
+    p.run(
+        "tap name:CropsDialogCanvas/DialogMoOdat/Panel/Yes\nwait 1.8\ntap name:TutorialCanvas/dialogNVHD\n"
+        "wait 1.5\nscreenshot " +
+        shot("pointer_shop"));
+    for (const char* name : {"greeting", "hand_first_plot", "hand_sickle", "guide_order", "hand_order_board",
+                             "hand_order_dialog", "hand_send", "hand_planting", "guide_unlock",
+                             "hand_locked_plot", "pointer_unlock", "pointer_shop"})
+        EXPECT_TRUE(std::filesystem::exists(shot(name))) << name;
+}
+
+}  // namespace
+}  // namespace game::test
