@@ -1,5 +1,7 @@
 #include "game/trade/KhoController.h"
 
+#include <algorithm>
+
 #include "game/core/GameContent.h"
 #include "game/core/Until.h"
 #include "game/shell/DialogRules.h"
@@ -213,7 +215,6 @@ void KhoController::btnItemKhoClick(ItemKho& itemkho) {
     platform::GameObject* parent = tfInfo ? tfInfo.get() : &gameObject();
     if (!templ || !dataNongSan->has(itemkho.idItemkho)) return;
     platform::GameObject* panel = scene().instantiate(*templ, parent);
-    placeInfo(panel, itemkho);
 
     const NongSan& nongSan = dataNongSan->at(itemkho.idItemkho);
     if (auto* sell = panel->getComponent<SellItemKho>()) {
@@ -233,6 +234,7 @@ void KhoController::btnItemKhoClick(ItemKho& itemkho) {
         const float s = infoScaleFor(cam->orthographicSize);
         panel->setLocalScale({s, s, 0});
     }
+    placeInfo(panel, itemkho);
     info = panel;
 }
 
@@ -250,6 +252,16 @@ void KhoController::placeInfo(platform::GameObject* panel, const ItemKho& tile) 
         const platform::Canvas* canvas = platform::Canvas::rootOf(*panel);
         const float canvasPixels = canvas ? canvas->mapping().pixelsPerUnit() : 0;
         if (cam && canvasPixels > 0) at.x -= kLeftShift * cam->pixelsPerUnit() / canvasPixels;
+    }
+    // Kept within the list's height, so it never covers the tabs or leaves the dialog.
+    const platform::GameObject* content = contentKho.get();
+    if (const auto* view = content && content->parent()
+                               ? content->parent()->getComponent<platform::RectTransform>()
+                               : nullptr) {
+        const platform::RectF r = view->canvasRect();
+        const float half = rt->sizeDelta.y * panel->localScale().y * 0.5f;
+        const float low = r.y - parentRect.y + half, high = r.y + r.h - parentRect.y - half;
+        at.y = low <= high ? std::clamp(at.y, low, high) : (low + high) * 0.5f;
     }
     rt->anchorMin = rt->anchorMax = {0, 0};
     rt->anchoredPosition = at;

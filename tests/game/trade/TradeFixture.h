@@ -29,7 +29,8 @@ inline platform::HeadlessGameDef tradeDef(const std::string& language = "en") {
 }
 
 struct Trade {
-    // `tutorialDone`: the saved tutorial is marked complete and the game started again.
+    // `tutorialDone`: the saved tutorial is marked complete and the game started again (on the
+    // fixed clock's day, 15 June 2026).
     explicit Trade(bool tutorialDone = true, platform::HeadlessGameDef def = tradeDef())
         : game(std::move(def)) {
         game.frames(2);
@@ -37,6 +38,8 @@ struct Trade {
             game.prefs().setInt("huongdan", 1);
             game.prefs().setInt("buochuongdan", 0);
             game.prefs().setInt("thoathuongdan", 0);
+            // Today's daily reward is taken, so its dialog does not open over the farm.
+            game.prefs().setInt("daygame62026", 15);
             restart();
         }
     }
