@@ -7,6 +7,7 @@
 #include "game/ads/InterstitialLink.h"
 #include "game/core/CoreSetup.h"
 #include "game/core/GameContent.h"
+#include "game/core/TutorialSetup.h"
 #include "game/crops/CropsSetup.h"
 #include "game/map/MapSetup.h"
 #include "game/rewards/RewardsSetup.h"
@@ -54,6 +55,7 @@ void registerGame(platform::Engine& engine) {
     registerCrops(engine);
     registerTrade(engine);
     registerMap(engine);
+    registerTutorial(engine);
     const std::string scenesDir = engine.contentDir() + "/scenes";
     for (const char* name : kScenes) engine.registerScene(name, sceneFrom(scenesDir, name));
 }
