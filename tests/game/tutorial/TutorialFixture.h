@@ -9,7 +9,6 @@
 
 #include "game/core/GameManagerControll.h"
 #include "game/core/GameSetup.h"
-#include "game/core/TutorialSetup.h"
 #include "game/crops/OdatControll.h"
 #include "game/state/PlayerPrefsController.h"
 #include "platform/headless/HeadlessGame.h"
@@ -17,14 +16,9 @@
 
 namespace game::test {
 
-inline void registerWithTutorial(platform::Engine& engine) {
-    registerGame(engine);
-    registerTutorial(engine);
-}
-
 inline platform::HeadlessGameDef tutorialDef(const std::string& language = "en") {
     platform::HeadlessGameDef def;
-    def.registerGame = registerWithTutorial;
+    def.registerGame = registerGame;
     def.startScene = "GamePlay";
     def.language = language;
     return def;
