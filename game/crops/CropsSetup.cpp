@@ -13,6 +13,7 @@
 #include "game/crops/OdatControll.h"
 #include "game/crops/OdatField.h"
 #include "game/map/SetOder.h"
+#include "platform/camera/TouchCameraController.h"
 #include "platform/scene/Engine.h"
 
 namespace game {
@@ -20,6 +21,8 @@ namespace game {
 void registerCrops(platform::Engine& engine) {
     cropLinks() = CropLinks{};
     DialogCaytrong::instance = nullptr;
+    // A tool left out when the last run ended would keep the camera still.
+    platform::TouchCameraController::checkCamFollow = false;
     links().loadOdatKhoa = [](const std::string& group) { loadOdatKhoa(group); };
     links().btnNoMoodatClick = [] { btnNoMoodatClick(dialogMokhoaOdat()); };
 

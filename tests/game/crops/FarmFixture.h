@@ -27,35 +27,36 @@ inline platform::HeadlessGameDef farmDef(const std::string& language = "en") {
 // 100 s, for the stage boundaries.
 platform::HeadlessGameDef quickFarmDef();
 
+using Saved = std::vector<std::pair<std::string, int>>;
+
 struct Farm {
-    // `tutorialDone`: the saved tutorial is marked complete and the game started again, so plots
-    // answer taps as in normal play.
-    explicit Farm(bool tutorialDone = true, platform::HeadlessGameDef def = farmDef()) : game(std::move(def)) {
+    enum class Tutorial { Done, Running };
+
+    // A first run, then a start with `saved` written over it. With the tutorial done (and the
+    // daily reward taken today, 2026-06-15) plots answer taps as in normal play.
+    explicit Farm(const Saved& saved = {}, Tutorial tutorial = Tutorial::Done, platform::HeadlessGameDef def = farmDef())
+        : game(std::move(def)) {
         game.frames(2);
-        if (tutorialDone) {
-            game.prefs().setInt("huongdan", 1);
-            game.prefs().setInt("buochuongdan", 0);
-            // The daily reward was taken today (2026-06-15): its dialog stays shut.
-            game.prefs().setInt("daygame62026", 15);
-            game.restart();
-            game.wait(kCoverSeconds);
-        }
+        Saved first;
+        if (tutorial == Tutorial::Done) first = {{"huongdan", 1}, {"buochuongdan", 0}, {"daygame62026", 15}};
+        first.insert(first.end(), saved.begin(), saved.end());
+        restartWith(first);
     }
 
     // The start-up cover hides the farm, and takes its touches, for this long.
     static constexpr double kCoverSeconds = 1.2;
 
+    // Starts again with these saved ints (the profile keeps the rest).
+    void restartWith(const Saved& saved) {
+        for (const auto& [key, value] : saved) game.prefs().setInt(key, value);
+        game.restart();
+        game.wait(kCoverSeconds);
+    }
+
     // Runs script lines; fails the test with the script's message.
     void run(const std::string& lines) {
         const platform::ScriptResult r = game.run(lines);
         ASSERT_TRUE(r.ok()) << r.message;
-    }
-
-    // Starts again with these saved ints (the profile keeps the rest).
-    void restartWith(const std::vector<std::pair<std::string, int>>& saved) {
-        for (const auto& [key, value] : saved) game.prefs().setInt(key, value);
-        game.restart();
-        game.wait(kCoverSeconds);
     }
 
     OdatControll* plot(const std::string& group, int id) const {

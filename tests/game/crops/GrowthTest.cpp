@@ -34,7 +34,7 @@ void expectStages(Farm& farm, OdatControll& plot, const std::vector<Stage>& stag
 }
 
 TEST(Growth, AnnualCropShowsItsThirdsThenRipens) {
-    Farm farm(true, quickFarmDef());
+    Farm farm({}, Farm::Tutorial::Done, quickFarmDef());
     OdatControll& plot = *farm.plot(kFirst, 0);
     plot.trongcay(kWheat);
     EXPECT_EQ(plot.timeCay, 30);
@@ -42,8 +42,7 @@ TEST(Growth, AnnualCropShowsItsThirdsThenRipens) {
 }
 
 TEST(Growth, TreeShowsItsFifthsOnTheFirstGrowthAndHalvesWhenGrown) {
-    Farm farm(true, quickFarmDef());
-    farm.restartWith({{kTrees + "slodatkhoa", 1}, {kTrees + "slodat", 1}});
+    Farm farm({{kTrees + "slodatkhoa", 1}, {kTrees + "slodat", 1}}, Farm::Tutorial::Done, quickFarmDef());
     OdatControll& tree = *farm.plot(kTrees, 0);
     tree.trongcay(kApple);
     expectStages(farm, tree,
@@ -53,7 +52,7 @@ TEST(Growth, TreeShowsItsFifthsOnTheFirstGrowthAndHalvesWhenGrown) {
 }
 
 TEST(Growth, CountsDownOnceASecondAndRipens) {
-    Farm farm(true, quickFarmDef());
+    Farm farm({}, Farm::Tutorial::Done, quickFarmDef());
     OdatControll& plot = *farm.plot(kFirst, 0);
     plot.trongcay(kWheat);
     growTo(farm, plot, 21);
@@ -72,9 +71,8 @@ TEST(Growth, CountsDownOnceASecondAndRipens) {
 }
 
 TEST(Growth, WateredTreeRegrowsWithAThirdDone) {
-    Farm farm(true, quickFarmDef());
-    farm.restartWith({{kTrees + "slodatkhoa", 1}, {kTrees + "slodat", 1}, {keyCayOdat(kTrees, 0), 1},
-                      {keyIdcay(kTrees, 0), kApple}, {keyTimeStartCay(kTrees, 0), 0}, {"vpkho77", 1}});
+    Farm farm({{kTrees + "slodatkhoa", 1}, {kTrees + "slodat", 1}, {keyCayOdat(kTrees, 0), 1},
+                      {keyIdcay(kTrees, 0), kApple}, {keyTimeStartCay(kTrees, 0), 0}, {"vpkho77", 1}}, Farm::Tutorial::Done, quickFarmDef());
     OdatControll& tree = *farm.plot(kTrees, 0);
     ASSERT_EQ(tree.ttodat, "thuhoach");
     tree.thuhoach();
@@ -93,9 +91,8 @@ TEST(Growth, WateredTreeRegrowsWithAThirdDone) {
 }
 
 TEST(Growth, HarvestedTreeWithersAfterHalfItsTimeAndIsNeverWatered) {
-    Farm farm(true, quickFarmDef());
-    farm.restartWith({{kTrees + "slodatkhoa", 1}, {kTrees + "slodat", 1}, {keyCayOdat(kTrees, 0), 1},
-                      {keyIdcay(kTrees, 0), kApple}, {keyTimeStartCay(kTrees, 0), 0}});
+    Farm farm({{kTrees + "slodatkhoa", 1}, {kTrees + "slodat", 1}, {keyCayOdat(kTrees, 0), 1},
+                      {keyIdcay(kTrees, 0), kApple}, {keyTimeStartCay(kTrees, 0), 0}}, Farm::Tutorial::Done, quickFarmDef());
     OdatControll& tree = *farm.plot(kTrees, 0);
     tree.thuhoach();
     EXPECT_EQ(tree.timeClockHeo, 50);
@@ -134,8 +131,7 @@ TEST(Growth, RestoresFromTheSavedStartAfterARestart) {
 }
 
 TEST(Growth, RestoresRipeFromAStartOfZeroOrInTheFutureAndEmptyOnceHarvested) {
-    Farm farm;
-    farm.restartWith({{keyCayOdat(kFirst, 2), 1}, {keyIdcay(kFirst, 2), 1}, {keyTimeStartCay(kFirst, 2), 0},
+    Farm farm({{keyCayOdat(kFirst, 2), 1}, {keyIdcay(kFirst, 2), 1}, {keyTimeStartCay(kFirst, 2), 0},
                       {keyCayOdat(kFirst, 3), 0}, {keyIdcay(kFirst, 3), 1},
                       {keyCayOdat(kFirst, 4), 1}, {keyIdcay(kFirst, 4), 6}, {keyTimeStartCay(kFirst, 4), 33000000}});
     EXPECT_EQ(farm.plot(kFirst, 2)->ttodat, "thuhoach");
@@ -146,8 +142,7 @@ TEST(Growth, RestoresRipeFromAStartOfZeroOrInTheFutureAndEmptyOnceHarvested) {
 }
 
 TEST(Growth, DamagedSaveWithAnItemThatIsNoCropLeavesThePlotEmpty) {
-    Farm farm;
-    farm.restartWith({{keyCayOdat(kFirst, 0), 1}, {keyIdcay(kFirst, 0), 40}});
+    Farm farm({{keyCayOdat(kFirst, 0), 1}, {keyIdcay(kFirst, 0), 40}});
     EXPECT_EQ(farm.plot(kFirst, 0)->ttodat, "null");
     EXPECT_FALSE(farm.cropProblems().empty()) << "the save's fault is logged";
 }

@@ -25,27 +25,26 @@ void lookAt(Farm& farm, float x, float y) {
 }
 
 // Saved keys of a ripe crop on a plot.
-std::vector<std::pair<std::string, int>> ripe(const std::string& group, int id, int item) {
+Saved ripe(const std::string& group, int id, int item) {
     return {{keyCayOdat(group, id), 1}, {keyIdcay(group, id), item}, {keyTimeStartCay(group, id), 0}};
 }
 
 // Saved keys of a harvested tree that waits for water since `since`.
-std::vector<std::pair<std::string, int>> waiting(int id, int since) {
+Saved waiting(int id, int since) {
     return {{keyCayOdat(kTrees, id), 1}, {keyIdcay(kTrees, id), kApple}, {keyTuoinuoc(kTrees, id), 1},
             {keyCayllLon(kTrees, id), 1}, {keyTimeStartHeo(kTrees, id), since}};
 }
 
 template <class... Lists>
-std::vector<std::pair<std::string, int>> all(Lists... lists) {
-    std::vector<std::pair<std::string, int>> out;
+Saved all(Lists... lists) {
+    Saved out;
     (out.insert(out.end(), lists.begin(), lists.end()), ...);
     return out;
 }
 
 TEST(Sickle, HarvestsAnnualPlotsOfBothFieldsButNoTreeAndSwingsOnlyOverTheFirst) {
-    Farm farm;
-    farm.restartWith(all(ripe(kFirst, 3, kWheat), ripe(kSecond, 0, kRice), ripe(kTrees, 0, kApple),
-                         std::vector<std::pair<std::string, int>>{
+    Farm farm(all(ripe(kFirst, 3, kWheat), ripe(kSecond, 0, kRice), ripe(kTrees, 0, kApple),
+                         Saved{
                              {kSecond + "slodatkhoa", 1}, {kSecond + "slodat", 1}, {kTrees + "slodatkhoa", 1},
                              {kTrees + "slodat", 1}}));
     lookAt(farm, -7.5, 3.8);
@@ -65,8 +64,7 @@ TEST(Sickle, HarvestsAnnualPlotsOfBothFieldsButNoTreeAndSwingsOnlyOverTheFirst) 
 }
 
 TEST(Sickle, SwingsWhileOverARipePlotOfTheFirstField) {
-    Farm farm;
-    farm.restartWith(all(ripe(kFirst, 0, kWheat), ripe(kFirst, 3, kWheat)));
+    Farm farm(all(ripe(kFirst, 0, kWheat), ripe(kFirst, 3, kWheat)));
     farm.run("tap " + plotSel(kFirst, 0) + "\nwait 0.5\npress type:DragLuoiliem\nmove screen:900,300\nframes 2");
     platform::GameObject* sickle = farm.game.scene()->findWithTag("luoiliem");
     ASSERT_NE(sickle, nullptr);
@@ -82,11 +80,8 @@ TEST(Sickle, SwingsWhileOverARipePlotOfTheFirstField) {
 }
 
 TEST(WateringCan, WatersEveryWaitingTreeItPassesOncePerCan) {
-    Farm farm;
     const int now = 16880400;  // 2026-06-15 09:00:00
-    farm.restartWith(all(waiting(0, now), waiting(1, now),
-                         std::vector<std::pair<std::string, int>>{
-                             {kTrees + "slodatkhoa", 2}, {kTrees + "slodat", 2}, {"vpkho77", 3}}));
+    Farm farm(all(waiting(0, now), waiting(1, now), Saved{{kTrees + "slodatkhoa", 2}, {kTrees + "slodat", 2}, {"vpkho77", 3}}));
     lookAt(farm, -12.0, 2.0);
     farm.run("tap " + plotSel(kTrees, 0) + "\nwait 0.5\nexpect-text \"name:" + "Odat/Odat dat 2/" +
              farm.plot(kTrees, 0)->gameObject().name() + "/objTuoinuoc(Clone)/Content/Count/Number\" 3");
@@ -98,10 +93,8 @@ TEST(WateringCan, WatersEveryWaitingTreeItPassesOncePerCan) {
 }
 
 TEST(Shovel, DigsOutOnlyTheTreeItWasTakenFor) {
-    Farm farm;
     const int now = 16880400;
-    farm.restartWith(all(waiting(0, now), waiting(1, now),
-                         std::vector<std::pair<std::string, int>>{{kTrees + "slodatkhoa", 2}, {kTrees + "slodat", 2}}));
+    Farm farm(all(waiting(0, now), waiting(1, now), Saved{{kTrees + "slodatkhoa", 2}, {kTrees + "slodat", 2}}));
     lookAt(farm, -12.0, 2.0);
     farm.run("tap " + plotSel(kTrees, 1) + "\nwait 0.5\ndrag type:DragLuoiliem[xoacay=true] " + plotSel(kTrees, 0) +
              " " + plotSel(kTrees, 1) + " 1");
