@@ -226,11 +226,10 @@ TEST(MapHouses, LevelUpTestObjectRaisesTheLevelAndFillsTheWarehouse) {
 }
 
 TEST(MapHouses, NothingBouncesDuringTheTutorial) {
-    MapGame map(false);
+    MapGame map;
     platform::GameObject* house = map.object("Map/Houses/nhapets");
     map.lookAt({house->position().x, house->position().y});
-    ASSERT_TRUE(map.prefs().checkHuongdan());
-    ASSERT_FALSE(Until::showPanel);
+    map.prefs().setHuongdan(0);  // the tutorial runs again, at a step that shows nothing
     map.run("tap name:Map/Houses/nhapets\nframes 4");
     EXPECT_FLOAT_EQ(house->localScale().x, 1);
 }
