@@ -112,6 +112,8 @@ void btnYesDialogVatpham(platform::GameObject* dialog) {
         rac->saveXoarac();
         prefs->exceptDiamod(1);
         rac->startXoarac(rac->idVpPhamap);
+        // The dialog takes half a second to close: a second press meanwhile must not pay again.
+        gm->mouseDownRac = nullptr;
     }
     gm->delayCloseDialog(dialog, false);
 }

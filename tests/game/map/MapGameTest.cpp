@@ -7,6 +7,7 @@
 #include "game/core/Until.h"
 #include "game/crops/DragLuoiliem.h"
 #include "game/map/MouseDownLuoi.h"
+#include "game/map/GameManagerMap.h"
 #include "game/map/RubbishTools.h"
 #include "platform/physics/PolygonCollider2D.h"
 #include "platform/scene/Engine.h"
@@ -135,6 +136,23 @@ TEST(MapAreas, ClearingCutShortCountsAtTheNextStartWithoutItsExperience) {
     map.game.wait(0.6);
     EXPECT_EQ(map.rubbish(0, "sto 2"), nullptr);
     EXPECT_EQ(map.saved("exp"), 0);
+}
+
+// Regression: a second Yes while the diamond dialog closes paid a second diamond for one clearing.
+TEST(MapAreas, DiamondDialogPaysOnceForOneClearing) {
+    MapGame map;
+    map.game.prefs().setInt("lockmap0", 1);
+    map.game.prefs().setInt("exp", 0);
+    map.restart();
+    map.lookAt({8.5f, -0.5f});
+    map.gm().mouseDownRac = map.rubbish(0, "sto 2");
+    showDialogBuyVatpham(kToolThuocno);
+    const int diamonds = map.prefs().getDiamod();
+    map.run("tap button:btnYesDialogVatpham\nframes 3\ntap button:btnYesDialogVatpham\nwait 2");
+    EXPECT_EQ(map.prefs().getDiamod(), diamonds - 1);
+    EXPECT_EQ(map.saved("exp"), 1);
+    EXPECT_EQ(map.rubbish(0, "sto 2"), nullptr);
+    EXPECT_FALSE(map.object("MapCanvas/dialogVatpham")->activeSelf());
 }
 
 TEST(MapAreas, ToolPanelShowsTheToolAndItsCountAboveTheRubbish) {
