@@ -2,8 +2,18 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
 
 namespace platform {
+
+struct PrefabLibrary::Impl {
+    std::map<std::string, nlohmann::json> prefabs;
+};
+
+PrefabLibrary::PrefabLibrary() : impl_(std::make_unique<Impl>()) {}
+
+PrefabLibrary::~PrefabLibrary() = default;
 
 std::vector<std::string> PrefabLibrary::loadFolder(const std::string& folder) {
     std::vector<std::string> errors;
@@ -13,7 +23,7 @@ std::vector<std::string> PrefabLibrary::loadFolder(const std::string& folder) {
         if (entry.path().extension() != ".json") continue;
         std::ifstream in(entry.path());
         try {
-            prefabs_[entry.path().stem().string()] = nlohmann::json::parse(in);
+            impl_->prefabs[entry.path().stem().string()] = nlohmann::json::parse(in);
         } catch (const nlohmann::json::exception& e) {
             errors.push_back(entry.path().string() + ": " + e.what());
         }
@@ -21,9 +31,11 @@ std::vector<std::string> PrefabLibrary::loadFolder(const std::string& folder) {
     return errors;
 }
 
+void PrefabLibrary::add(const std::string& name, nlohmann::json def) { impl_->prefabs[name] = std::move(def); }
+
 const nlohmann::json* PrefabLibrary::find(const std::string& name) const {
-    auto it = prefabs_.find(name);
-    return it == prefabs_.end() ? nullptr : &it->second;
+    auto it = impl_->prefabs.find(name);
+    return it == impl_->prefabs.end() ? nullptr : &it->second;
 }
 
 }  // namespace platform
