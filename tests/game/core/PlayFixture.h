@@ -31,7 +31,8 @@ inline std::vector<std::string> shownFloatingTexts(const platform::Scene& scene)
 }
 
 // Whose farm a test starts on: a first run, with the tutorial ahead (two frames in), or a player
-// who finished the tutorial and comes back (once the start-up cover is gone).
+// who finished the tutorial, claimed today's daily reward and comes back (once the start-up cover
+// is gone).
 enum class Profile { FirstRun, AfterTutorial };
 
 struct PlayGame {
@@ -43,6 +44,8 @@ struct PlayGame {
         prefs().setBuocHuongdan(0);
         prefs().setThoatHD(0);
         prefs().setChat(12);
+        const platform::LocalDateTime today = game.engine().clock().now();
+        game.prefs().setInt("daygame" + std::to_string(today.month) + std::to_string(today.year), today.day);
         game.restart();
         // Past the start-up cover, which takes every touch while it shows.
         game.wait(1.2);

@@ -8,6 +8,7 @@
 #include "game/shell/MouseDownCloseDialog.h"
 #include "game/shell/MouseDownObjOpenDialog.h"
 #include "game/shell/OnPointerClickCloseDialog.h"
+#include "platform/anim/Animator.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "tests/game/core/PlayFixture.h"
 
@@ -131,8 +132,9 @@ TEST_F(Plumbing, DuringTheTutorialOnlyTheShopOpensAndOnlyAtItsSteps) {
 }
 
 TEST_F(Plumbing, ButtonsWithoutADialogDoNothing) {
-    gm.btnRewards->getComponent<DialogControll>()->enableDialog();
+    scene.createObject("Button")->addComponent<DialogControll>()->enableDialog();
     EXPECT_FALSE(Until::showPanel);
+    EXPECT_FALSE(gm.animBtn[0]->getBool("hiden"));
 }
 
 TEST_F(Plumbing, TappingTheOrderBoardRefreshesItBeforeItOpens) {

@@ -58,10 +58,11 @@ TEST_F(Sound, BirdsSingEveryThreeToFiveSeconds) {
 TEST_F(Sound, ASecondControllerRemovesItself) {
     SoundController* first = SoundController::instance;
     platform::GameObject* other = play.game.scene()->createObject("AnotherSound");
+    const platform::Ref<platform::GameObject> second(other);
     other->addComponent<SoundController>();
     play.game.frames(1);
     EXPECT_EQ(SoundController::instance, first);
-    EXPECT_TRUE(other->isDestroyed() || play.game.scene()->find("AnotherSound") == nullptr);
+    EXPECT_FALSE(second);
 }
 
 TEST_F(Sound, SlidersApplyAtOnceAndAreRestoredWhenTheDialogOpens) {
