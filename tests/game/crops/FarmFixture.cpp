@@ -22,6 +22,7 @@ struct QuickContent {
         nlohmann::json items = nlohmann::json::parse(std::ifstream(dir / "items.json"));
         items["items"][kWheat]["timept"] = 30;
         items["items"][kApple]["timept"] = 100;
+        items["items"][kApple]["kcpt"] = 5;
         std::ofstream(dir / "items.json") << items.dump(1);
     }
     ~QuickContent() {

@@ -24,7 +24,7 @@ inline platform::HeadlessGameDef farmDef(const std::string& language = "en") {
 }
 
 // A copy of the content in a temporary folder where the wheat ripens in 30 s and the apple tree in
-// 100 s, for the stage boundaries.
+// 100 s (finished now for 5 diamonds), for the stage boundaries and the prices.
 platform::HeadlessGameDef quickFarmDef();
 
 using Saved = std::vector<std::pair<std::string, int>>;

@@ -6,6 +6,7 @@
 #include "game/core/Until.h"
 #include "game/state/PlotPrefs.h"
 #include "platform/physics/BoxCollider2D.h"
+#include "platform/ui/Text.h"
 
 namespace game::test {
 namespace {
@@ -113,6 +114,56 @@ TEST(Growth, HarvestedTreeWithersAfterHalfItsTimeAndIsNeverWatered) {
     tree.tuoinuocphattrien();
     EXPECT_EQ(farm.saved("vpkho77"), 2);
     EXPECT_EQ(tree.ttodat, "cayheo");
+}
+
+TEST(Finishing, DiamondPriceFallsWithTheTimeLeft) {
+    Farm farm({{kTrees + "slodatkhoa", 1}, {kTrees + "slodat", 1}}, Farm::Tutorial::Done, quickFarmDef());
+    OdatControll& tree = *farm.plot(kTrees, 0);
+    tree.trongcay(kApple);
+    const std::pair<int, int> prices[] = {{100, 5}, {80, 5}, {70, 3}, {60, 3}, {40, 2}, {30, 1}, {10, 1}};
+    for (const auto& [left, price] : prices) {
+        growTo(farm, tree, left);
+        EXPECT_EQ(tree.getKcpt(), price) << left << " s left";
+    }
+}
+
+TEST(Finishing, DiamondsRipenAtOnceAndTooFewSaySo) {
+    Farm farm({{"Diamod", 1}}, Farm::Tutorial::Done, quickFarmDef());
+    OdatControll& plot = *farm.plot(kFirst, 0);
+    plot.trongcay(kWheat);
+    plot.buyKcpt();
+    EXPECT_EQ(farm.saved("Diamod"), 0);
+    EXPECT_EQ(plot.ttodat, "thuhoach");
+    EXPECT_EQ(farm.saved(keyTimeStartCay(kFirst, 0)), 0);
+    // Regression: a panel still open over a crop that ripened charged for it again.
+    farm.prefs().addDiamod(3);
+    plot.buyKcpt();
+    EXPECT_EQ(farm.saved("Diamod"), 3);
+    OdatControll& other = *farm.plot(kFirst, 1);
+    other.trongcay(kWheat);
+    farm.prefs().exceptDiamod(3);
+    other.buyKcpt();
+    EXPECT_EQ(other.ttodat, "caypt");
+    farm.game.frames(2);
+    int shown = 0;
+    for (const auto* t : farm.game.scene()->root().getComponentsInChildren<platform::Text>())
+        shown += t->text == "Not enough diamond";
+    EXPECT_EQ(shown, 1);
+}
+
+TEST(Finishing, GrowthPillTakesHalfTheTimeLeftAndAtLeastThirtySeconds) {
+    Farm farm({{kTrees + "slodatkhoa", 1}, {kTrees + "slodat", 1}}, Farm::Tutorial::Done, quickFarmDef());
+    OdatControll& tree = *farm.plot(kTrees, 0);
+    tree.trongcay(kApple);
+    const std::pair<int, int> cuts[] = {{100, 50}, {40, 10}, {20, 0}};
+    for (const auto& [left, after] : cuts) {
+        growTo(farm, tree, left);
+        tree.speedTime();
+        EXPECT_EQ(tree.timeClock, after) << left << " s left";
+    }
+    EXPECT_EQ(tree.ttodat, "thuhoach") << "nothing left: ripe in the first tick";
+    // The saved start does not move: a restart forgets the pill.
+    EXPECT_EQ(Until::timeNow() - farm.saved(keyTimeStartCay(kTrees, 0)), 80);
 }
 
 TEST(Growth, RestoresFromTheSavedStartAfterARestart) {
