@@ -60,14 +60,21 @@ TEST(SaveCrashTest, WritesSinceTheLastCommitAreLostAndNothingElse) {
     EXPECT_EQ(store->getInt("coin"), 100) << "destroying without commit drops the writes, like a crash";
 }
 
-[[noreturn]] void writeFramesForever(const std::filesystem::path& save,
-                                     const storetest::FrameScenario& frames) {
+// Writes frames until killed; after the first commit it writes one byte to `committedFd`.
+[[noreturn]] void writeFramesForever(const std::filesystem::path& save, const storetest::FrameScenario& frames,
+                                     int committedFd) {
     auto store = PreferenceStore::open(save).store;
     if (!store) _exit(3);
     for (int frame = store->getInt("frame") + 1;; ++frame) {
         frames.write(*store, frame);
         store->setInt("frame", frame);
         if (!store->commit()) _exit(4);
+        if (committedFd >= 0) {
+            const char one = 1;
+            if (write(committedFd, &one, 1) != 1) _exit(5);
+            close(committedFd);
+            committedFd = -1;
+        }
     }
 }
 
@@ -81,9 +88,22 @@ TEST(SaveCrashTest, AWriterKilledAtRandomMomentsLeavesOneWholeCommittedFrame) {
     int lastFrame = 0;
     for (int kill = 0; kill < 30; ++kill) {
         SCOPED_TRACE("kill " + std::to_string(kill));
+        // Every other kill waits for a first commit, so a loaded machine still kills mid-frames too.
+        const bool afterFirstCommit = kill % 2 == 1;
+        int pipeFds[2];
+        ASSERT_EQ(pipe(pipeFds), 0);
         const pid_t child = fork();
         ASSERT_GE(child, 0);
-        if (child == 0) writeFramesForever(save, frames);
+        if (child == 0) {
+            close(pipeFds[0]);
+            writeFramesForever(save, frames, pipeFds[1]);
+        }
+        close(pipeFds[1]);
+        if (afterFirstCommit) {
+            char byte = 0;
+            ASSERT_EQ(read(pipeFds[0], &byte, 1), 1) << "the writer never committed";
+        }
+        close(pipeFds[0]);
         usleep(static_cast<useconds_t>(delayMicros(random)));
         ::kill(child, SIGKILL);
         int status = 0;
