@@ -48,8 +48,8 @@ enum class TutorialResume {
 TutorialResume tutorialResumeFor(int step);
 
 // The guide's lines (the saved "chat") each introduce one step; the guide's chat box opens when
-// the step its next line introduces begins, or is resumed. Line 12, the farewell, introduces no
-// step (0): it is shown by the tutorial's end.
+// the step its next line introduces begins, or is resumed. Line 12, the farewell, belongs to no
+// step (0), so no step opens it.
 int stepIntroducedBy(int chatLine);
 bool chatOpensAt(int step, int chatLine);
 
