@@ -4,6 +4,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "game/ads/AdsSetup.h"
 #include "game/ads/InterstitialLink.h"
 #include "game/core/CoreSetup.h"
 #include "game/core/GameContent.h"
@@ -56,6 +57,7 @@ void registerGame(platform::Engine& engine) {
     registerTrade(engine);
     registerMap(engine);
     registerTutorial(engine);
+    registerAds(engine);
     const std::string scenesDir = engine.contentDir() + "/scenes";
     for (const char* name : kScenes) engine.registerScene(name, sceneFrom(scenesDir, name));
 }
