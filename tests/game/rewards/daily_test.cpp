@@ -1,0 +1,152 @@
+// The seven-day reward: its saved records, when it is offered, claims in order and their pay.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "game/core/GameContent.h"
+#include "game/core/Until.h"
+#include "game/rewards/DailyRules.h"
+#include "game/rewards/DialogDaily.h"
+#include "game/state/RewardPrefs.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
+#include "tests/game/core/PlayFixture.h"
+
+namespace game::test {
+namespace {
+
+TEST(DailyRules, OfferedOncePerCalendarDay) {
+    struct Case {
+        const char* what;
+        int lastClaimDay, today;
+        bool nextReceived, offered;
+    };
+    const Case cases[] = {
+        {"claimed on the 5th, the 6th comes", 5, 6, false, true},
+        {"claimed on the 5th, still the 5th", 5, 5, false, false},
+        {"a new month has no claim yet", 0, 1, false, true},
+        {"the clock went back in the month", 12, 9, false, false},
+        {"the next reward is already received", 0, 3, true, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(shouldOfferDaily(c.lastClaimDay, c.today, c.nextReceived), c.offered) << c.what;
+}
+
+TEST(DailyRules, EachDayPaysItsKind) {
+    const DailyKind kinds[] = {DailyKind::Coin,    DailyKind::Diamond, DailyKind::Gem,    DailyKind::Coin,
+                               DailyKind::Diamond, DailyKind::Gem,     DailyKind::Diamond};
+    for (int i = 0; i < kDailyDays; ++i) EXPECT_EQ(dailyKind(i), kinds[i]) << i;
+    EXPECT_EQ(cgdName(DailyKind::Coin), "coint");
+    EXPECT_EQ(cgdName(DailyKind::Diamond), "diamod");
+    EXPECT_EQ(cgdName(DailyKind::Gem), "gem");
+}
+
+TEST(RewardPrefs, KeysAndTheSevenDayWrap) {
+    PlayGame play;
+    PlayerPrefsController& prefs = play.prefs();
+    EXPECT_FALSE(getChonhanKC(prefs)) << "a fresh save has no gift waiting";
+    EXPECT_EQ(getTimeStarKhicau(prefs), 0);
+
+    for (int i = 0; i < 6; ++i) setDayDaNhan(prefs, i, 1);
+    prefs.setDayNextThuongngay(6);
+    EXPECT_EQ(getDayNextThuongngay(prefs), 6);
+    EXPECT_TRUE(checkDayDaNhan(prefs, 5)) << "moving to day 7 clears nothing";
+    setDayDaNhan(prefs, 6, 1);
+    prefs.setDayNextThuongngay(7);
+    EXPECT_EQ(getDayNextThuongngay(prefs), 0);
+    for (int i = 0; i < 7; ++i) EXPECT_FALSE(checkDayDaNhan(prefs, i)) << i;
+
+    EXPECT_EQ(keyDayGame(12, 2026), "daygame122026");
+    EXPECT_EQ(keyDayGame(1, 2026), "daygame12026");
+    setDayGame(prefs, 31, 12, 2026);
+    setDayGame(prefs, 4, 1, 2026);
+    EXPECT_EQ(getDayGame(prefs, 12, 2026), 31);
+    EXPECT_EQ(getDayGame(prefs, 1, 2026), 4);
+    EXPECT_EQ(getDayGame(prefs, 1, 2027), 0);
+}
+
+// A player past the tutorial, at 9:00 on 15 June 2026 unless a test moves the clock.
+struct Daily : ::testing::Test {
+    Daily() {
+        play.game.frames(2);
+        play.prefs().setHuongdan(1);
+        play.prefs().setBuocHuongdan(0);
+        play.prefs().setThoatHD(0);
+        play.prefs().setChat(12);
+    }
+    void start() {
+        play.game.restart();
+        play.game.wait(1.2);
+    }
+    platform::GameObject* dialog() const { return play.game.find("name:DailyCanvas/DialogDaily"); }
+    DialogDaily& daily() const { return *dialog()->getComponent<DialogDaily>(); }
+    void run(const std::string& lines) {
+        const auto r = play.game.run(lines);
+        ASSERT_TRUE(r) << r.message;
+    }
+
+    PlayGame play;
+};
+
+TEST_F(Daily, OnlyTheNextDayCanBeClaimedAndItPaysItsAmount) {
+    play.prefs().setDayNextThuongngay(2);
+    start();
+    ASSERT_TRUE(dialog()->activeSelf());
+    EXPECT_TRUE(Until::showPanel);
+    for (int i = 0; i < 7; ++i) {
+        platform::GameObject* b = daily().arBtnDaily[static_cast<std::size_t>(i)].get();
+        EXPECT_EQ(b->getComponent<platform::Button>()->interactable, i == 2) << i;
+        EXPECT_FLOAT_EQ(b->getComponent<platform::CanvasGroup>()->alpha, i == 2 ? 1.0f : 0.7f) << i;
+    }
+    const int gems = play.prefs().getGem();
+    run("tap button:btnDailyClick(2)\nwait 0.7");
+    EXPECT_EQ(play.prefs().getGem(), gems + gameContent().dailyRewards.rewardDay[2]) << "day 3 pays gems";
+    EXPECT_EQ(play.savedInt("ngaydanhan2"), 1);
+    EXPECT_EQ(play.savedInt("daythuongngay"), 3);
+    EXPECT_EQ(play.savedInt("daygame62026"), 15);
+    EXPECT_FALSE(dialog()->activeSelf());
+    EXPECT_FALSE(Until::showPanel);
+}
+
+TEST_F(Daily, ASecondTapWhileClosingPaysNothing) {
+    start();
+    const int coins = play.prefs().getCoin();
+    daily().btnDailyClick(0);
+    daily().btnDailyClick(0);
+    EXPECT_EQ(play.prefs().getCoin(), coins + gameContent().dailyRewards.rewardDay[0]);
+    EXPECT_EQ(play.savedInt("daythuongngay"), 1);
+    const auto texts = shownFloatingTexts(*play.game.scene());
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "Received reward"), texts.end());
+}
+
+TEST_F(Daily, NotOfferedDuringTheTutorial) {
+    play.prefs().setHuongdan(0);
+    play.prefs().setBuocHuongdan(3);
+    start();
+    play.game.wait(1);
+    EXPECT_FALSE(dialog()->activeSelf());
+}
+
+// A week of claims, one a day, across the end of June; the seventh starts the row again.
+TEST_F(Daily, AWeekOfClaimsScript) {
+    std::ifstream in(std::string(FARM_SOURCE_DIR) + "/tests/scripts/rewards/daily_week.script");
+    ASSERT_TRUE(in);
+    std::stringstream script;
+    script << in.rdbuf();
+    run(script.str());
+}
+
+TEST_F(Daily, Screenshot) {
+    play.prefs().setDayNextThuongngay(3);
+    for (int i = 0; i < 3; ++i) setDayDaNhan(play.prefs(), i, 1);
+    start();
+    const std::filesystem::path dir = std::filesystem::path(FARM_BINARY_DIR) / "screenshots";
+    std::filesystem::create_directories(dir);
+    run("wait 0.3\nscreenshot " + (dir / "daily_reward.png").string());
+    EXPECT_TRUE(std::filesystem::exists(dir / "daily_reward.png"));
+}
+
+}  // namespace
+}  // namespace game::test
