@@ -40,6 +40,15 @@ TEST(TutorialFlow, ANewPlayerIsLedFromTheFirstHarvestToTheFirstPlotPurchase) {
     p.run("wait 3.5");
     EXPECT_EQ(p.saved("Odat datslodat"), 7) << "the bought plot joins the first field";
     EXPECT_EQ(p.saved("huongdan"), 0) << "the tutorial goes on with the feed mill";
+    // Step 5 until its subsystems exist: the guide's line, then the shop pointer.
+    p.run(
+        "expect-active name:TutorialCanvas/dialogNVHD true\n"
+        "expect-text name:TutorialCanvas/dialogNVHD/Bubble/Text \"Very well, now head to constructing store "
+        "and "
+        "the manufacturing workshop\"\ntap name:TutorialCanvas/dialogNVHD\nwait 1.5\n"
+        "expect-active name:TutorialCanvas/Pointers/PointerShop true\nexpect-pref chat 8");
+    // Regression: the guide's line sent a second balloon after the purchase had sent the first.
+    EXPECT_EQ(p.game.scene()->findAllWithTag("khicau").size(), 1u);
 }
 
 TEST(TutorialHands, AFreshStartPointsAtPlotZeroHalfASecondLaterWithTheCameraOnIt) {
