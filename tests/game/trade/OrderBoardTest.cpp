@@ -6,6 +6,7 @@
 #include "game/trade/OrderRules.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/view/Camera.h"
 #include "tests/game/trade/TradeFixture.h"
 
 namespace game::test {
@@ -229,12 +230,52 @@ TEST_F(Board, TheBoardSurvivesARestart) {
     EXPECT_EQ(after.coint, before.coint);
 }
 
+TEST(BoardProgress, DeliveringOrdersReachesTheFirstLevels) {
+    // Past the tutorial at level 2: fill the warehouse with what the first shown order asks, as
+    // harvests would, and deliver it, until level 5.
+    Trade t;
+    t.save("level", 2);
+    t.save("exp", 0);
+    t.restart();
+    int deliveries = 0;
+    while (t.saved("level") < 5 && deliveries < 200) {
+        OrderController& board = t.board();
+        board.checkOrder();
+        const int shown = visibleOrders(t.saved("level"));
+        const int pos = deliveries % shown;
+        for (const ItemOrder& line : board.listOrders[static_cast<std::size_t>(pos)].itemOrders)
+            t.prefs().addKho(line.idVatphams, line.soluong);
+        board.checkOrder();
+        board.btnOrderClick(pos);
+        const int coins = t.saved("coin");
+        board.btnSendClick();
+        ASSERT_GT(t.saved("coin"), coins) << "delivery " << deliveries;
+        ++deliveries;
+        t.game.frames(1);
+    }
+    EXPECT_EQ(t.saved("level"), 5);
+    EXPECT_LT(deliveries, 60);
+    // Every order on the board was made for a level the player had reached.
+    for (const ListOrder& o : getListOrder(t.prefs()))
+        for (const ItemOrder& l : o.itemOrders) EXPECT_LE(item(l.idVatphams).levelUnlock, 5);
+}
+
 TEST(BoardTutorial, TheFirstDeliveryRaisesThePlayerToLevelTwo) {
+    // A game left at the order step, the guide's order line already read: the restart resumes
+    // the step, and the board's hook moves the camera to the board a second later.
     Trade t(false);
     t.save("buochuongdan", 2);
+    t.save("chat", 5);
+    t.restart();
+    t.run("wait 2");
+    const platform::Vec3 board = t.board().posOrder->position();
+    const platform::Vec3 cam = platform::Camera::main(*t.game.scene())->gameObject().position();
+    EXPECT_NEAR(cam.x, board.x, 0.01f);
+    EXPECT_NEAR(cam.y, board.y + 1.2f, 0.01f);
+    EXPECT_EQ(t.board().idBtnClick, 0);
     // The first run's orders ask for one wheat, and the warehouse holds three.
     ASSERT_EQ(t.saved(keyOrderIdvp(0, 1)), 0);
-    t.openBoard();
+    t.run("tap name:Trade/Houses/bangorder\nwait 0.5");
     EXPECT_TRUE(t.shown("name:OrderCanvas/DialogOrder"));
     t.run("tap button:btnOrderClick(0)\ntap button:btnSendClick\nframes 1");
     EXPECT_EQ(t.saved("level"), 2);

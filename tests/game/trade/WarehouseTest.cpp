@@ -169,6 +169,7 @@ TEST_F(Warehouse, BuyModeStopsWhereTheDiamondsRunOut) {
     t.save("Diamod", 12);
     t.openWarehouse();
     platform::GameObject* panelObject = t.game.scene()->instantiate(*t.kho().infoItem, t.kho().tfInfo.get());
+    const platform::Ref<platform::GameObject> opened(panelObject);
     auto* buy = panelObject->getComponent<SellItemKho>();
     buy->buyItem = true;
     buy->idvp = 78;
@@ -182,7 +183,7 @@ TEST_F(Warehouse, BuyModeStopsWhereTheDiamondsRunOut) {
     EXPECT_EQ(t.saved("vpkho78"), 2);
     EXPECT_EQ(t.saved("vpthanhtich78"), 2);
     EXPECT_EQ(t.saved("exp"), exp) << "tools earn no experience";
-    EXPECT_TRUE(panelObject->isDestroyed() || !panelObject->activeInHierarchy());
+    EXPECT_FALSE(opened) << "the panel closes after the purchase";
 }
 
 }  // namespace
