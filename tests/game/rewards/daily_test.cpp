@@ -129,7 +129,7 @@ TEST_F(Daily, NotOfferedDuringTheTutorial) {
     EXPECT_FALSE(dialog()->activeSelf());
 }
 
-// A week of claims, one a day, across the end of June; the seventh starts the row again.
+// Seven claims on seven days across the end of July; the seventh starts the row again.
 TEST_F(Daily, AWeekOfClaimsScript) {
     std::ifstream in(std::string(FARM_SOURCE_DIR) + "/tests/scripts/rewards/daily_week.script");
     ASSERT_TRUE(in);
