@@ -101,7 +101,7 @@ void Scene::destroyNow(GameObject* object) {
         }
         o->destroyed_ = true;
     }
-    if (object->parent_) object->parent_->detachChild(object);
+    if (object->parent_) graveyard_.push_back(object->parent_->detachChild(object));
 }
 
 void Scene::runDestroys() {
@@ -205,8 +205,8 @@ void Scene::finishLoading(GameObject* wakeFrom) {
 
 void Scene::collectActive(std::vector<Component*>& out) const {
     out.clear();
-    std::vector<GameObject*> objs;
-    objs.reserve(256);
+    auto& objs = const_cast<std::vector<GameObject*>&>(walkScratch_);
+    objs.clear();
     walkActive(*root_, objs);
     for (GameObject* o : objs)
         for (const auto& c : o->components_)
@@ -218,19 +218,14 @@ void Scene::tick(std::int64_t dtMicros) {
     nowMicros_ += dtMicros;
     deltaTime_ = static_cast<float>(static_cast<double>(dtMicros) / 1e6);
 
-    // Components are collected once per phase; each is checked again before its call, since an
-    // earlier call in the same phase may have hidden or destroyed it.
-    std::vector<Component*> comps;
-    auto alive = [](Component* c) { return c->isActiveAndEnabled(); };
-    std::vector<std::weak_ptr<Component>> guard;
+    // One walk collects the frame's components; each is checked again before every call, since an
+    // earlier call may have hidden, disabled or destroyed it (destroyed objects stay allocated in
+    // the graveyard until the frame ends). Components that appear during the frame start next frame.
+    collectActive(frameComponents_);
+    const std::vector<Component*>& comps = frameComponents_;
     auto each = [&](auto&& fn) {
-        collectActive(comps);
-        guard.clear();
-        for (Component* c : comps) guard.push_back(c->weak_from_this());
-        for (std::size_t i = 0; i < comps.size(); ++i) {
-            auto keep = guard[i].lock();
-            if (keep && alive(comps[i])) fn(comps[i]);
-        }
+        for (Component* c : comps)
+            if (c->isActiveAndEnabled()) fn(c);
     };
 
     each([](Component* c) {
@@ -264,6 +259,8 @@ void Scene::tick(std::int64_t dtMicros) {
     });
     for (auto& s : systems_) s->lateUpdate(deltaTime_);
     runDestroys();
+    frameComponents_.clear();
+    graveyard_.clear();
 }
 
 }  // namespace platform

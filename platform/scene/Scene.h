@@ -107,7 +107,11 @@ private:
     std::int64_t fixedAccumulator_ = 0;
     float deltaTime_ = 0;
     bool loading_ = false;
-    std::vector<Component*> scratch_;
+    // The frame's active components, collected once per frame.
+    std::vector<Component*> frameComponents_;
+    std::vector<GameObject*> walkScratch_;
+    // Objects destroyed during a frame are freed after it, so the frame's lists never dangle.
+    std::vector<std::shared_ptr<GameObject>> graveyard_;
 };
 
 }  // namespace platform
