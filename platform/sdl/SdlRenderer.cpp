@@ -38,8 +38,23 @@ void SdlRenderer::draw(const DrawList& list) {
     for (const DrawCommand& command : list.commands) {
         if (const auto* sprite = std::get_if<DrawSprite>(&command)) drawSprite(*sprite);
         else if (const auto* rect = std::get_if<DrawRect>(&command)) drawRect(*rect);
-        else texts_.draw(std::get<DrawText>(command));
+        else if (const auto* text = std::get_if<DrawText>(&command)) texts_.draw(*text);
+        else if (const auto* clip = std::get_if<DrawClip>(&command)) applyClip(*clip);
     }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void SdlRenderer::applyClip(const DrawClip& clip) {
+    if (!clip.enabled) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    // Whole pixels that the rectangle covers at least partly, so nothing inside is lost.
+    const int x0 = static_cast<int>(std::floor(clip.rect.x)), y0 = static_cast<int>(std::floor(clip.rect.y));
+    const int x1 = static_cast<int>(std::ceil(clip.rect.x + clip.rect.w));
+    const int y1 = static_cast<int>(std::ceil(clip.rect.y + clip.rect.h));
+    const SDL_Rect r{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    SDL_RenderSetClipRect(renderer_, &r);
 }
 
 bool SdlRenderer::outsideTarget(const RectF& r, float rotationDeg) const {

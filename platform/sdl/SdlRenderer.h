@@ -39,6 +39,7 @@ public:
 private:
     void drawSprite(const DrawSprite& sprite);
     void drawRect(const DrawRect& rect);
+    void applyClip(const DrawClip& clip);
     bool outsideTarget(const RectF& rect, float rotationDeg) const;
 
     SDL_Renderer* renderer_;

@@ -47,6 +47,20 @@ TEST_F(SdlRendererTest, RectFillsItsAreaAndNothingElse) {
     for (auto [x, y] : {std::pair{9, 30}, {40, 30}, {20, 19}, {20, 60}}) EXPECT_EQ(writer.pixel(x, y), kBlack) << x << "," << y;
 }
 
+// A scroll view's viewport: what follows the clip is cut to it until the clip is lifted.
+TEST_F(SdlRendererTest, ClipCutsTheCommandsAfterItUntilLifted) {
+    DrawRect big;
+    big.rect = {0, 0, 200, 100};
+    big.color = kRed;
+    DrawRect below;
+    below.rect = {0, 150, 200, 50};
+    below.color = kBlue;
+    render({DrawClip{true, {50, 20, 60, 40}}, big, DrawClip{false, {}}, below});
+    EXPECT_TRUE(near(writer.pixel(60, 30), kRed));
+    for (auto [x, y] : {std::pair{40, 30}, {120, 30}, {60, 10}, {60, 70}}) EXPECT_EQ(writer.pixel(x, y), kBlack) << x << "," << y;
+    EXPECT_TRUE(near(writer.pixel(5, 190), kBlue)) << "drawn in full once the clip is lifted";
+}
+
 TEST_F(SdlRendererTest, RoundedRectLeavesItsCornersOut) {
     DrawRect rect;
     rect.rect = {20, 20, 100, 60};
