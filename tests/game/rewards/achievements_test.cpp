@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <map>
+#include <sstream>
 
 #include "game/core/GameContent.h"
 #include "game/core/Until.h"
@@ -21,6 +23,15 @@
 
 namespace game::test {
 namespace {
+
+// Runs a session script of tests/scripts/rewards on a first run of the game.
+platform::ScriptResult runRewardScript(PlayGame& play, const std::string& name) {
+    std::ifstream in(std::string(FARM_SOURCE_DIR) + "/tests/scripts/rewards/" + name);
+    std::stringstream script;
+    script << in.rdbuf();
+    if (!in) return {2, name + ": cannot be read"};
+    return play.game.run(script.str());
+}
 
 TEST(ThanhtichProgress, CountsEachLineUpToItsOwnQuantity) {
     struct Case {
@@ -224,6 +235,12 @@ TEST_F(Achievements, TheHouseIgnoresTapsDuringTheTutorial) {
     auto r = play.game.run("tap " + std::to_string(at.x) + "," + std::to_string(at.y) + "\nwait 0.5");
     ASSERT_TRUE(r) << r.message;
     EXPECT_FALSE(list().dialogThanhtich->activeSelf());
+}
+
+TEST(AchievementScript, ClaimedFromTheRewardsPanel) {
+    PlayGame play;
+    const auto r = runRewardScript(play, "achievement_claim.script");
+    EXPECT_TRUE(r) << r.message;
 }
 
 struct AchievementShots : Achievements {

@@ -2,9 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "game/core/GameContent.h"
+#include "game/core/TutorialLinks.h"
 #include "game/core/Until.h"
+#include "game/crops/CropLinks.h"
 #include "game/rewards/KhicauRules.h"
 #include "game/rewards/QuaKhiCau.h"
 #include "game/state/RewardPrefs.h"
@@ -13,6 +17,15 @@
 
 namespace game::test {
 namespace {
+
+// Runs a session script of tests/scripts/rewards on a first run of the game.
+platform::ScriptResult runRewardScript(PlayGame& play, const std::string& name) {
+    std::ifstream in(std::string(FARM_SOURCE_DIR) + "/tests/scripts/rewards/" + name);
+    std::stringstream script;
+    script << in.rdbuf();
+    if (!in) return {2, name + ": cannot be read"};
+    return play.game.run(script.str());
+}
 
 TEST(KhicauRules, Countdown) {
     struct Case {
@@ -202,6 +215,26 @@ TEST_F(Balloon, ATutorialBalloonStillOnItsWayIsSentAgain) {
     setTimeStartKhicau(play.prefs(), Until::timeNow() - 5);
     start(0.1);
     EXPECT_NE(balloon(), nullptr);
+}
+
+// The plot purchase that starts the tutorial's fifth step sends the balloon through the crop
+// fields' link, whichever subsystem registered first.
+TEST_F(Balloon, TheCropFieldsSendTheTutorialBalloon) {
+    play.prefs().setHuongdan(0);
+    play.prefs().setBuocHuongdan(4);
+    start(0.1);
+    ASSERT_EQ(balloon(), nullptr);
+    ASSERT_TRUE(cropLinks().sinhKhicau);
+    cropLinks().sinhKhicau();
+    play.game.frames(1);
+    EXPECT_NE(balloon(), nullptr);
+    EXPECT_TRUE(tutorialLinks().loadPhanthuongngay);
+}
+
+TEST(BalloonScript, AWaitingGiftIsTappedAfterARestart) {
+    PlayGame play;
+    const auto r = runRewardScript(play, "balloon_gift.script");
+    EXPECT_TRUE(r) << r.message;
 }
 
 TEST_F(Balloon, Screenshot) {

@@ -17,6 +17,15 @@
 namespace game::test {
 namespace {
 
+// Runs a session script of tests/scripts/rewards on a first run of the game.
+platform::ScriptResult runRewardScript(PlayGame& play, const std::string& name) {
+    std::ifstream in(std::string(FARM_SOURCE_DIR) + "/tests/scripts/rewards/" + name);
+    std::stringstream script;
+    script << in.rdbuf();
+    if (!in) return {2, name + ": cannot be read"};
+    return play.game.run(script.str());
+}
+
 TEST(DailyRules, OfferedOncePerCalendarDay) {
     struct Case {
         const char* what;
@@ -130,12 +139,10 @@ TEST_F(Daily, NotOfferedDuringTheTutorial) {
 }
 
 // Seven claims on seven days across the end of July; the seventh starts the row again.
-TEST_F(Daily, AWeekOfClaimsScript) {
-    std::ifstream in(std::string(FARM_SOURCE_DIR) + "/tests/scripts/rewards/daily_week.script");
-    ASSERT_TRUE(in);
-    std::stringstream script;
-    script << in.rdbuf();
-    run(script.str());
+TEST(DailyScript, AWeekOfClaims) {
+    PlayGame play;
+    const auto r = runRewardScript(play, "daily_week.script");
+    EXPECT_TRUE(r) << r.message;
 }
 
 TEST_F(Daily, Screenshot) {
