@@ -251,9 +251,7 @@ struct AchievementShots : Achievements {
     }
 };
 
-// The SDL renderer throws on the clip commands a visible scroll view emits, so the list cannot be
-// drawn yet; enable once it draws them.
-TEST_F(AchievementShots, DISABLED_TheList) {
+TEST_F(AchievementShots, TheList) {
     complete(1);
     play.prefs().addVpThanhtich(achievement(0).itemOrders[0].idVatphams, achievement(0).total() / 2);
     rebuild();
