@@ -61,8 +61,12 @@ void WindowLoop::run(const FrameHook& beforeFrame) {
             last = now();
             continue;
         }
-        const bool calm = last - lastInputMicros_ >= def_.calmAfterMicros;
-        collectInput(last + (idle() ? def_.idleFrameMicros : calm ? def_.calmFrameMicros : def_.frameMicros));
+        const std::int64_t untouched = last - lastInputMicros_;
+        const std::int64_t pace = idle()                                ? def_.idleFrameMicros
+                                  : untouched >= def_.restAfterMicros ? def_.restFrameMicros
+                                  : untouched >= def_.calmAfterMicros ? def_.calmFrameMicros
+                                                                      : def_.frameMicros;
+        collectInput(last + pace);
         const std::int64_t t = now();
         const std::int64_t dt = std::clamp<std::int64_t>(t - last, 0, def_.maxDtMicros);
         last = t;

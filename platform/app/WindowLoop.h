@@ -1,8 +1,8 @@
 #pragma once
 // Paces the game in a real window: frames on the real clock, at most 60 a second; 30 a second
-// once the player has not touched the screen for a few seconds (idle animations still play, at
-// half the battery); when nothing moves (no input and the same picture for a while) about 10 a
-// second, sleeping in between;
+// once the player has not touched the screen for a few seconds and 15 after ten (idle animations
+// still play, for a fraction of the battery); when nothing moves (no input and the same picture
+// for a while) about 10 a second, sleeping in between;
 // in the background or minimised no frames at all, only waiting for the window to come back.
 // A frame's picture is presented only when it differs from the last one shown.
 #include <cstdint>
@@ -19,6 +19,8 @@ struct WindowLoopDef {
     std::int64_t frameMicros = 16667;       // the 60-a-second cap
     std::int64_t calmFrameMicros = 33333;   // frames while untouched but still animating
     std::int64_t calmAfterMicros = 3000000; // time without input before the calm pace
+    std::int64_t restFrameMicros = 66667;   // frames once left alone for longer
+    std::int64_t restAfterMicros = 10000000;
     std::int64_t idleFrameMicros = 100000;  // frames while idle
     int quietFramesBeforeIdle = 15;         // frames without input or change before idling
     std::int64_t maxDtMicros = 250000;      // a stall (a debugger, a slow disk) is not game time

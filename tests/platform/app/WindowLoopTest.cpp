@@ -82,17 +82,19 @@ TEST_F(WindowLoopTest, InputKeepsFullPaceButNeverAboveSixtyFrames) {
     EXPECT_LE(frames(), 61);
 }
 
-TEST_F(WindowLoopTest, UntouchedButMovingPictureDropsToThirtyFrames) {
+TEST_F(WindowLoopTest, UntouchedButMovingPictureSlowsInSteps) {
     // The hook keeps the picture busy, as idle animations do; nobody touches the screen.
     WindowLoopDef def;
     def.nowMicros = [this] { return window.now; };
-    std::int64_t framesAtThree = -1;
+    std::int64_t framesAtThree = -1, framesAtTen = -1;
     WindowLoop(*loop, window, def).run([&](std::vector<InputEvent>&) {
         if (framesAtThree < 0 && window.now >= 3000 * kMs) framesAtThree = frames();
-        return window.now >= 5000 * kMs ? WindowLoop::HookState::Stop : WindowLoop::HookState::Running;
+        if (framesAtTen < 0 && window.now >= 10000 * kMs) framesAtTen = frames();
+        return window.now >= 12000 * kMs ? WindowLoop::HookState::Stop : WindowLoop::HookState::Running;
     });
     EXPECT_NEAR(static_cast<double>(framesAtThree), 180, 8) << "full pace while recently touched";
-    EXPECT_NEAR(static_cast<double>(frames() - framesAtThree), 60, 4) << "half pace after three quiet seconds";
+    EXPECT_NEAR(static_cast<double>(framesAtTen - framesAtThree), 210, 8) << "30 a second after three quiet seconds";
+    EXPECT_NEAR(static_cast<double>(frames() - framesAtTen), 30, 3) << "15 a second after ten";
 }
 
 TEST_F(WindowLoopTest, BackgroundStopsFramesAndTellsSoundAndAds) {
