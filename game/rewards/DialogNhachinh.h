@@ -45,7 +45,7 @@ public:
     static constexpr int kRowsInView = 3;  // up to this many rows keep the content's authored size
     static constexpr float kHideSeconds = 0.22f;
     static constexpr const char* kMainHouse = "nhachinh";
-    static constexpr float kMarkerLift = 2.1f;  // the marker's height above the house's centre
+    static constexpr float kMarkerLift = 2.9f;  // the marker's height above the house's centre
 
 protected:
     void awake() override;
