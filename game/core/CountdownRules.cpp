@@ -16,10 +16,14 @@ std::string countdownText(std::int64_t seconds) {
 
 int finishPrice(float duration, float remaining, float basePrice) {
     float price;
-    if (remaining > 0.7f * duration) price = basePrice;
-    else if (remaining > 0.5f * duration) price = 0.7f * basePrice;
-    else if (remaining > 0.3f * duration) price = 0.5f * basePrice;
-    else price = 0.3f * basePrice;
+    if (remaining > 0.7f * duration)
+        price = basePrice;
+    else if (remaining > 0.5f * duration)
+        price = 0.7f * basePrice;
+    else if (remaining > 0.3f * duration)
+        price = 0.5f * basePrice;
+    else
+        price = 0.3f * basePrice;
     if (price < 1) price = 1;
     return static_cast<int>(price);
 }

@@ -7,7 +7,8 @@
 namespace game {
 
 void DestroyEffect::start() {
-    if (soundEff >= 0 && Until::onSound && SoundController::instance) SoundController::instance->_playSound(soundEff);
+    if (soundEff >= 0 && Until::onSound && SoundController::instance)
+        SoundController::instance->_playSound(soundEff);
     scene().destroy(&gameObject(), kLifeSeconds);
 }
 

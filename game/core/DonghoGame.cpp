@@ -20,9 +20,12 @@ void DonghoGame::fields(platform::FieldVisitor& v) {
 }
 
 bool DonghoGame::onButton(std::string_view handler, int) {
-    if (handler == "_btnBuyClick") _btnBuyClick();
-    else if (handler == "_btnSpeedTimeClick") _btnSpeedTimeClick();
-    else return false;
+    if (handler == "_btnBuyClick")
+        _btnBuyClick();
+    else if (handler == "_btnSpeedTimeClick")
+        _btnSpeedTimeClick();
+    else
+        return false;
     return true;
 }
 
@@ -38,7 +41,8 @@ platform::Routine DonghoGame::demthoigian() {
     while (true) {
         if (platform::Text* t = txtTime.get()) t->text = countdownText(time);
         if (platform::Text* t = txtKcpt.get())
-            t->text = std::to_string(GameManagerControll::instance ? GameManagerControll::instance->kcptObj : 1);
+            t->text =
+                std::to_string(GameManagerControll::instance ? GameManagerControll::instance->kcptObj : 1);
         if (platform::Image* bar = imgLoad.get()) bar->fillAmount = getPercen(timeCay, time);
         co_await platform::WaitSeconds{1};
         time -= 1;
@@ -83,8 +87,8 @@ void DonghoGame::_btnSpeedTimeClick() {
         tat();
         gm->speedTime();
     } else {
-        gm->showObjText(Until::centerCamera(), Until::localized("Không đủ thuốc tăng trưởng", "Not enough growth pills"),
-                        false);
+        gm->showObjText(Until::centerCamera(),
+                        Until::localized("Không đủ thuốc tăng trưởng", "Not enough growth pills"), false);
     }
 }
 

@@ -13,9 +13,12 @@ std::vector<int> buildTargetExp(int maxLevel, int storedLevel) {
     for (int i = 3; i <= maxLevel; ++i) {
         const auto at = [&](int k) { return t[static_cast<std::size_t>(k)]; };
         int value;
-        if (i <= 9) value = at(i - 1) + at(i - 2);
-        else if (i <= 20) value = at(i - 1) + at(i - 7);
-        else value = at(i - 1) + 50 * storedLevel;
+        if (i <= 9)
+            value = at(i - 1) + at(i - 2);
+        else if (i <= 20)
+            value = at(i - 1) + at(i - 7);
+        else
+            value = at(i - 1) + 50 * storedLevel;
         t[static_cast<std::size_t>(i)] = value;
     }
     return t;

@@ -21,6 +21,8 @@ std::vector<std::string> loadGameContent(const std::filesystem::path& folder) {
     return std::move(r.messages);
 }
 
-void setGameContent(ContentDatabase db) { current() = std::make_shared<const ContentDatabase>(std::move(db)); }
+void setGameContent(ContentDatabase db) {
+    current() = std::make_shared<const ContentDatabase>(std::move(db));
+}
 
 }  // namespace game

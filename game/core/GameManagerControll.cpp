@@ -174,8 +174,10 @@ void GameManagerControll::start() {
     }
     startRoutine(delayBongdem());
     targetExp = buildTargetExp(Until::maxLevel, prefs->getLevel());
-    if (prefs->getFirstApp()) firstRun();
-    else fill = expRatio();
+    if (prefs->getFirstApp())
+        firstRun();
+    else
+        fill = expRatio();
 
     if (SoundController* sound = SoundController::instance) {
         sound->_changeMusicVolume(prefs->getVolume("music"));

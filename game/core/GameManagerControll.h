@@ -170,7 +170,8 @@ private:
     void firstRun();
     float expRatio() const;
     platform::GameObject* dialogAt(int id) const;
-    platform::GameObject* clone(const Object& templ, platform::Vec3 pos, platform::GameObject* parent = nullptr);
+    platform::GameObject* clone(const Object& templ, platform::Vec3 pos,
+                                platform::GameObject* parent = nullptr);
     platform::GameObject* openCountdownPanel(platform::Vec3 at, platform::GameObject* parent, int timeLife,
                                              std::int64_t fullTime);
     CountdownTarget* countdownOwner() const;

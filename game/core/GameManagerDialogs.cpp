@@ -69,10 +69,17 @@ platform::Routine GameManagerControll::delayCloseDialogRoutine(Object d, bool ch
     destroyHand();
     disbaleHandMap();
     switch (prefs->getBuocHuongdan()) {
-        case 3: huongdantrongcay(); break;
-        case 6: huongdansanxuat(); break;
-        case 7: huongdanxaynhamay(); break;
-        default: break;
+        case 3:
+            huongdantrongcay();
+            break;
+        case 6:
+            huongdansanxuat();
+            break;
+        case 7:
+            huongdanxaynhamay();
+            break;
+        default:
+            break;
     }
 }
 

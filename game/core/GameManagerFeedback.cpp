@@ -9,10 +9,10 @@
 #include "platform/scene/Engine.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/view/Camera.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/view/Camera.h"
 #include "platform/view/SpriteRenderer.h"
 
 namespace game {
@@ -58,7 +58,8 @@ void raiseAboveDialogs(platform::GameObject* panel, platform::Vec2 at) {
                                 1 - screen.y / static_cast<float>(engine.screenHeight())};
     std::vector<std::pair<platform::RectTransform*, platform::Vec2>> parts;
     for (int i = 0; i < panel->childCount(); ++i)
-        if (auto* rect = panel->child(i)->getComponent<platform::RectTransform>()) parts.emplace_back(rect, rect->size());
+        if (auto* rect = panel->child(i)->getComponent<platform::RectTransform>())
+            parts.emplace_back(rect, rect->size());
     canvas->renderMode = "screen";
     canvas->sortingOrder = kAboveDialogsOrder;
     for (auto& [rect, size] : parts) {
@@ -95,13 +96,15 @@ void GameManagerControll::showObjAddCGD(platform::Vec2 pos, int cgd, const std::
     platform::GameObject* icon = childAt(panel, 0);
     if (auto* text = componentAt<platform::Text>(childAt(icon, 0))) text->text = "+ " + std::to_string(cgd);
     const std::size_t kind = coint_gem_diamod == "gem" ? 1 : coint_gem_diamod == "diamod" ? 2 : 0;
-    if (auto* image = componentAt<platform::Image>(icon); image && kind < spCGD.size()) image->sprite = spCGD[kind];
+    if (auto* image = componentAt<platform::Image>(icon); image && kind < spCGD.size())
+        image->sprite = spCGD[kind];
     scaleBy(panel, Until::getSize());
     if (checkCanvas) raiseAboveDialogs(panel, pos);
     scene().destroy(o, kTextSeconds);
 }
 
-void GameManagerControll::sinhvatphamnhan(platform::Vec3 pos, const std::string& icon, platform::GameObject* posend) {
+void GameManagerControll::sinhvatphamnhan(platform::Vec3 pos, const std::string& icon,
+                                          platform::GameObject* posend) {
     platform::GameObject* group = clone(objThuhoach, pos);
     if (!group) return;
     if (platform::GameObject* flight = group->child(0)) {
@@ -119,7 +122,8 @@ void GameManagerControll::sinhvatphamnhan(platform::Vec3 pos, const std::string&
 
 void GameManagerControll::playEff(int id, platform::Vec3 pos) {
     if (id < 0 || id >= static_cast<int>(arEff.size())) return;
-    if (platform::GameObject* o = clone(arEff[static_cast<std::size_t>(id)], pos)) scene().destroy(o, kEffectSeconds);
+    if (platform::GameObject* o = clone(arEff[static_cast<std::size_t>(id)], pos))
+        scene().destroy(o, kEffectSeconds);
 }
 
 void GameManagerControll::playAnimNhakho() {
@@ -180,8 +184,8 @@ void GameManagerControll::showCVPets(platform::GameObject* obj, int timeLife) {
     if (!obj) return;
     const platform::Vec3 p = obj->position();
     const CountdownPet* pet = obj->getComponent<CountdownPet>();
-    platform::GameObject* panel =
-        openCountdownPanel({p.x - 0.2f, p.y + 1.0f, p.z}, nullptr, timeLife, pet ? pet->countdownFullTime() : 0);
+    platform::GameObject* panel = openCountdownPanel({p.x - 0.2f, p.y + 1.0f, p.z}, nullptr, timeLife,
+                                                     pet ? pet->countdownFullTime() : 0);
     if (!panel) return;
     for (int i : {1, 3, 4})
         if (platform::GameObject* part = childAt(panel->child(0), i)) part->setActive(false);
@@ -190,8 +194,9 @@ void GameManagerControll::showCVPets(platform::GameObject* obj, int timeLife) {
 }
 
 CountdownTarget* GameManagerControll::countdownOwner() const {
-    const Ref<platform::Component>& owner =
-        !checkConvat ? objOdatclick : isWellName(nameConvat) ? giengController : mouseDownConvat;
+    const Ref<platform::Component>& owner = !checkConvat             ? objOdatclick
+                                            : isWellName(nameConvat) ? giengController
+                                                                     : mouseDownConvat;
     return dynamic_cast<CountdownTarget*>(owner.get());
 }
 

@@ -29,8 +29,10 @@ void GemFly::onEnable() {
     const GameManagerControll* gm = GameManagerControll::instance;
     if (checkVP || !gm) return;
     const std::string& kind = gameObject().tag();
-    if (kind == "exp") pointerGem = gm->posExp;
-    else if (kind == "itemvp") pointerGem = gm->posKho;
+    if (kind == "exp")
+        pointerGem = gm->posExp;
+    else if (kind == "itemvp")
+        pointerGem = gm->posKho;
 }
 
 void GemFly::start() {
@@ -48,8 +50,8 @@ void GemFly::computePath() {
     for (int j = 1; j <= n; ++j) {
         const float t = static_cast<float>(j) / static_cast<float>(n);
         const float a = (1 - t) * (1 - t), b = 2 * (1 - t) * t, c = t * t;
-        positionGem[static_cast<std::size_t>(j - 1)] = {a * p0.x + b * p1.x + c * p2.x, a * p0.y + b * p1.y + c * p2.y,
-                                                        0};
+        positionGem[static_cast<std::size_t>(j - 1)] = {a * p0.x + b * p1.x + c * p2.x,
+                                                        a * p0.y + b * p1.y + c * p2.y, 0};
     }
 }
 

@@ -11,10 +11,14 @@
 namespace game {
 
 bool MainMenuControll::onButton(std::string_view handler, int) {
-    if (handler == "btnPlayClick") btnPlayClick();
-    else if (handler == "btnLinkGame1") btnLinkGame1();
-    else if (handler == "btnLinkGame2") btnLinkGame2();
-    else return false;
+    if (handler == "btnPlayClick")
+        btnPlayClick();
+    else if (handler == "btnLinkGame1")
+        btnLinkGame1();
+    else if (handler == "btnLinkGame2")
+        btnLinkGame2();
+    else
+        return false;
     return true;
 }
 
@@ -72,7 +76,8 @@ void MainMenuControll::openStorePage(const std::string& id) {
         engine().log("MainMenuControll: store link \"" + id + "\" is not an application id; not opened");
         return;
     }
-    if (!engine().openUrl(storePage + id)) engine().log("MainMenuControll: the store page could not be opened");
+    if (!engine().openUrl(storePage + id))
+        engine().log("MainMenuControll: the store page could not be opened");
 }
 
 }  // namespace game

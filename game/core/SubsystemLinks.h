@@ -9,18 +9,18 @@
 namespace game {
 
 struct SubsystemLinks {
-    std::function<void()> newListOrder;                     // the six orders of a first run
-    std::function<void()> checkOrder;                       // redraw the order board's ready marks
-    std::function<void()> loadOrderBoard;                   // refresh the board before it opens
-    std::function<void()> destroyObjSend;                   // remove the board's flying delivery
-    std::function<void()> loadItemthanhtich;                // rebuild the achievement list
-    std::function<void()> delayShowThuongNgay;              // the daily-reward check at start
-    std::function<void()> chayKhicau;                       // start the balloon cycle
-    std::function<void(const std::string&)> loadOdatKhoa;   // rebuild a plot group's bought plots
-    std::function<void()> loadObjLuoi;                      // restore the objects saved on the grid
-    std::function<void()> loadPest;                         // restore the shown pet
-    std::function<void(bool)> setBox2DPanelSx;              // the production panel's colliders
-    std::function<void()> btnNoMoodatClick;                 // dismiss the locked-plot purchase dialog
+    std::function<void()> newListOrder;                    // the six orders of a first run
+    std::function<void()> checkOrder;                      // redraw the order board's ready marks
+    std::function<void()> loadOrderBoard;                  // refresh the board before it opens
+    std::function<void()> destroyObjSend;                  // remove the board's flying delivery
+    std::function<void()> loadItemthanhtich;               // rebuild the achievement list
+    std::function<void()> delayShowThuongNgay;             // the daily-reward check at start
+    std::function<void()> chayKhicau;                      // start the balloon cycle
+    std::function<void(const std::string&)> loadOdatKhoa;  // rebuild a plot group's bought plots
+    std::function<void()> loadObjLuoi;                     // restore the objects saved on the grid
+    std::function<void()> loadPest;                        // restore the shown pet
+    std::function<void(bool)> setBox2DPanelSx;             // the production panel's colliders
+    std::function<void()> btnNoMoodatClick;                // dismiss the locked-plot purchase dialog
 };
 
 // Process-wide; cleared at every start of the game.

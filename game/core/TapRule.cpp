@@ -23,7 +23,8 @@ bool TapRule::press(const platform::Scene& scene) {
 
 bool TapRule::release(const platform::Scene& scene) {
     const platform::InputSystem* input = platform::InputSystem::of(scene);
-    if (!std::exchange(armed, false) || Until::showPanel || Until::checkInstanceObj || Until::moveObj || !input || input->isPointerOverUI())
+    if (!std::exchange(armed, false) || Until::showPanel || Until::checkInstanceObj || Until::moveObj ||
+        !input || input->isPointerOverUI())
         return false;
     return isTap(vitricu, mouseTime, input->pointerWorldPosition(), scene.time());
 }

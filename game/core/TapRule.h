@@ -20,7 +20,7 @@ public:
     // The pure rule, for the values the engine reports.
     static bool isTap(platform::Vec2 pressAt, float pressTime, platform::Vec2 releaseAt, float releaseTime);
 
-    float mouseTime = 0;      // when the press happened (game seconds)
+    float mouseTime = 0;     // when the press happened (game seconds)
     platform::Vec2 vitricu;  // where it happened (world)
     bool armed = false;      // a press was accepted and not yet released
 

@@ -9,8 +9,8 @@ namespace game {
 
 namespace {
 
-constexpr const char* kFactoryTags[] = {"douong",    "thucong", "nuongthit", "lonuong", "maythucan",
-                                        "maysua",    "thomay",  "nhamay",    "daubep"};
+constexpr const char* kFactoryTags[] = {"douong", "thucong", "nuongthit", "lonuong", "maythucan",
+                                        "maysua", "thomay",  "nhamay",    "daubep"};
 
 }  // namespace
 

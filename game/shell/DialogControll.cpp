@@ -8,9 +8,12 @@
 namespace game {
 
 bool DialogControll::onButton(std::string_view handler, int) {
-    if (handler == "enableDialog") enableDialog();
-    else if (handler == "closeDialog") closeDialog();
-    else return false;
+    if (handler == "enableDialog")
+        enableDialog();
+    else if (handler == "closeDialog")
+        closeDialog();
+    else
+        return false;
     return true;
 }
 
@@ -19,7 +22,9 @@ void DialogControll::enableDialog() {
     if (!dialog) return;
     GameManagerControll* gm = GameManagerControll::instance;
     if (Until::checkInstanceObj || Until::moveObj) {
-        if (gm) gm->showObjText(Until::centerCamera(), Until::localized("Chưa hoàn thành đặt vật", "Unfinished set"), false);
+        if (gm)
+            gm->showObjText(Until::centerCamera(),
+                            Until::localized("Chưa hoàn thành đặt vật", "Unfinished set"), false);
         return;
     }
     if (!tutorialRunning()) {

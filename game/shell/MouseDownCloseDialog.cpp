@@ -11,9 +11,12 @@
 namespace game {
 
 bool MouseDownCloseDialog::onButton(std::string_view handler, int) {
-    if (handler == "btnCloseClick") btnCloseClick();
-    else if (handler == "btnYesExitClick") btnYesExitClick();
-    else return false;
+    if (handler == "btnCloseClick")
+        btnCloseClick();
+    else if (handler == "btnYesExitClick")
+        btnYesExitClick();
+    else
+        return false;
     return true;
 }
 
@@ -30,11 +33,14 @@ void MouseDownCloseDialog::btnCloseClick() {
     if (tutorial && step != 3 && step != 6 && step != 7) {
         if (GameManagerControll* gm = GameManagerControll::instance)
             gm->showObjText(Until::centerCamera(),
-                            Until::localized("Hãy hoàn thành hướng dẫn", "Please complete the tutorial"), true);
+                            Until::localized("Hãy hoàn thành hướng dẫn", "Please complete the tutorial"),
+                            true);
         return;
     }
-    if (dialogMoodat) callLink(links().btnNoMoodatClick);
-    else closeDialogLater(*this, &gameObject(), checkShowPanel);
+    if (dialogMoodat)
+        callLink(links().btnNoMoodatClick);
+    else
+        closeDialogLater(*this, &gameObject(), checkShowPanel);
     if (tutorial && dialogSanxuatthucan) PlayerPrefsController::instance->setBuocHuongdan(7);
     // The parent dialog must take background presses again once the child is gone.
     if (dialogMoosx) Until::checkShowDialogChild = false;

@@ -8,8 +8,8 @@ namespace {
 
 constexpr int kMaxIndex = 255;
 
-void readList(const nlohmann::json& doc, const char* list, const std::string& file, std::vector<std::string>& out,
-              std::vector<std::string>& problems) {
+void readList(const nlohmann::json& doc, const char* list, const std::string& file,
+              std::vector<std::string>& out, std::vector<std::string>& problems) {
     const auto it = doc.find(list);
     if (it == doc.end() || !it->is_array()) {
         problems.push_back(file + ": field \"" + list + "\" must be a list of {\"index\", \"file\"}");
@@ -20,8 +20,10 @@ void readList(const nlohmann::json& doc, const char* list, const std::string& fi
         const std::string where = file + ": " + list + " entry " + std::to_string(n);
         const auto index = e.is_object() ? e.find("index") : e.end();
         const auto clip = e.is_object() ? e.find("file") : e.end();
-        if (index == e.end() || !index->is_number_integer() || index->get<int>() < 0 || index->get<int>() > kMaxIndex) {
-            problems.push_back(where + ": field \"index\" must be a whole number from 0 to " + std::to_string(kMaxIndex));
+        if (index == e.end() || !index->is_number_integer() || index->get<int>() < 0 ||
+            index->get<int>() > kMaxIndex) {
+            problems.push_back(where + ": field \"index\" must be a whole number from 0 to " +
+                               std::to_string(kMaxIndex));
             continue;
         }
         if (clip == e.end() || !clip->is_string() || clip->get<std::string>().empty()) {
@@ -40,7 +42,8 @@ void readList(const nlohmann::json& doc, const char* list, const std::string& fi
 
 }  // namespace
 
-SoundBank SoundBank::read(const nlohmann::json& doc, const std::string& file, std::vector<std::string>& problems) {
+SoundBank SoundBank::read(const nlohmann::json& doc, const std::string& file,
+                          std::vector<std::string>& problems) {
     SoundBank bank;
     if (!doc.is_object()) {
         problems.push_back(file + ": must be a JSON object with \"effects\" and \"music\"");

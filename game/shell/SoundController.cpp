@@ -52,7 +52,8 @@ void SoundController::loadBank() {
     if (!audio) return;
     for (std::size_t i = 0; i < SoundAudio.size(); ++i)
         if (!SoundAudio[i].empty() && !audio->loadEffect(static_cast<int>(i), SoundAudio[i]))
-            engine().log("sound: effect " + std::to_string(i) + " \"" + SoundAudio[i] + "\" cannot be loaded");
+            engine().log("sound: effect " + std::to_string(i) + " \"" + SoundAudio[i] +
+                         "\" cannot be loaded");
     for (std::size_t i = 0; i < MusicAudio.size(); ++i)
         if (!MusicAudio[i].empty() && !audio->loadMusic(static_cast<int>(i), MusicAudio[i]))
             engine().log("sound: music " + std::to_string(i) + " \"" + MusicAudio[i] + "\" cannot be loaded");
@@ -99,7 +100,8 @@ platform::Routine SoundController::delaySoundBird() {
     while (true) {
         co_await platform::WaitSeconds{engine().random().rangeFloat(kBirdMinSeconds, kBirdMaxSeconds)};
         const int bird = engine().random().range(kFirstBird, kLastBird + 1);
-        if (platform::AudioDevice* audio = device(); audio && hasEffect(bird)) audio->playEffect(bird, soundVolume);
+        if (platform::AudioDevice* audio = device(); audio && hasEffect(bird))
+            audio->playEffect(bird, soundVolume);
     }
 }
 

@@ -18,7 +18,8 @@ bool nonEmptyText(const nlohmann::json& e, const char* field) {
 
 }  // namespace
 
-Vocabulary Vocabulary::read(const nlohmann::json& doc, const std::string& file, std::vector<std::string>& problems) {
+Vocabulary Vocabulary::read(const nlohmann::json& doc, const std::string& file,
+                            std::vector<std::string>& problems) {
     Vocabulary v;
     const auto list = doc.is_object() ? doc.find("pairs") : doc.end();
     if (list == doc.end() || !list->is_array()) {

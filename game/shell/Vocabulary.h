@@ -2,17 +2,17 @@
 // The interface's static English texts and their Vietnamese forms (content/localization.json),
 // matched on the whole text, letter case and blanks included.
 #include <map>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 namespace game {
 
 class Vocabulary {
 public:
     // Problems name the file and the entry; sound entries are kept.
-    static Vocabulary read(const nlohmann::json& doc, const std::string& file, std::vector<std::string>& problems);
+    static Vocabulary read(const nlohmann::json& doc, const std::string& file,
+                           std::vector<std::string>& problems);
     static Vocabulary load(const std::string& path, std::vector<std::string>& problems);
 
     // The Vietnamese form of an authored English text, or none.

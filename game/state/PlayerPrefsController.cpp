@@ -15,9 +15,7 @@ namespace game {
 
 namespace {
 
-std::string keyed(std::string_view prefix, int n) {
-    return std::string(prefix) + std::to_string(n);
-}
+std::string keyed(std::string_view prefix, int n) { return std::string(prefix) + std::to_string(n); }
 
 int clampToInt(std::int64_t v) {
     if (v > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
@@ -46,9 +44,7 @@ void PlayerPrefsController::fields(platform::FieldVisitor& v) {
     v.field("listNameE", listNameE);
 }
 
-void PlayerPrefsController::awake() {
-    instance = this;
-}
+void PlayerPrefsController::awake() { instance = this; }
 
 void PlayerPrefsController::onDisable() {
     // Hiding the object stops the pending re-check; later changes must still be able to start one.
@@ -90,22 +86,12 @@ void PlayerPrefsController::refreshMainScreen() {
 
 // --- profile -------------------------------------------------------------------------------
 
-bool PlayerPrefsController::getFirstApp() const {
-    return readInt("firstApp0") != 1;
-}
-void PlayerPrefsController::setFirstApp() {
-    writeInt("firstApp0", 1);
-}
+bool PlayerPrefsController::getFirstApp() const { return readInt("firstApp0") != 1; }
+void PlayerPrefsController::setFirstApp() { writeInt("firstApp0", 1); }
 
-int PlayerPrefsController::getCoin() const {
-    return readInt("coin");
-}
-int PlayerPrefsController::getGem() const {
-    return readInt("gem");
-}
-int PlayerPrefsController::getDiamod() const {
-    return readInt("Diamod");
-}
+int PlayerPrefsController::getCoin() const { return readInt("coin"); }
+int PlayerPrefsController::getGem() const { return readInt("gem"); }
+int PlayerPrefsController::getDiamod() const { return readInt("Diamod"); }
 
 void PlayerPrefsController::addCoin(int c) {
     addTo("coin", c);
@@ -132,9 +118,7 @@ void PlayerPrefsController::exceptDiamod(int d) {
     refreshMainScreen();
 }
 
-int PlayerPrefsController::getExp() const {
-    return readInt("exp");
-}
+int PlayerPrefsController::getExp() const { return readInt("exp"); }
 
 void PlayerPrefsController::setExp(int e) {
     writeInt("exp", e);
@@ -159,12 +143,8 @@ void PlayerPrefsController::addExp(int e) {
     refreshMainScreen();
 }
 
-int PlayerPrefsController::getLevel() const {
-    return readInt("level");
-}
-void PlayerPrefsController::setLevel(int lv) {
-    writeInt("level", lv);
-}
+int PlayerPrefsController::getLevel() const { return readInt("level"); }
+void PlayerPrefsController::setLevel(int lv) { writeInt("level", lv); }
 
 void PlayerPrefsController::levelUp() {
     const int level = getLevel();
@@ -180,36 +160,18 @@ void PlayerPrefsController::setVolume(std::string_view name, float vl) {
     if (platform::PreferenceStore* s = store()) s->setFloat("volume" + std::string(name), vl);
 }
 
-bool PlayerPrefsController::checkHuongdan() const {
-    return readInt("huongdan") == 0;
-}
-void PlayerPrefsController::setHuongdan(int value) {
-    writeInt("huongdan", value);
-}
-int PlayerPrefsController::getBuocHuongdan() const {
-    return readInt("buochuongdan");
-}
-void PlayerPrefsController::setBuocHuongdan(int value) {
-    writeInt("buochuongdan", value);
-}
-bool PlayerPrefsController::getThoatHD() const {
-    return readInt("thoathuongdan") > 0;
-}
-void PlayerPrefsController::setThoatHD(int value) {
-    writeInt("thoathuongdan", value);
-}
-int PlayerPrefsController::getChat() const {
-    return readInt("chat");
-}
-void PlayerPrefsController::setChat(int value) {
-    writeInt("chat", value);
-}
+bool PlayerPrefsController::checkHuongdan() const { return readInt("huongdan") == 0; }
+void PlayerPrefsController::setHuongdan(int value) { writeInt("huongdan", value); }
+int PlayerPrefsController::getBuocHuongdan() const { return readInt("buochuongdan"); }
+void PlayerPrefsController::setBuocHuongdan(int value) { writeInt("buochuongdan", value); }
+bool PlayerPrefsController::getThoatHD() const { return readInt("thoathuongdan") > 0; }
+void PlayerPrefsController::setThoatHD(int value) { writeInt("thoathuongdan", value); }
+int PlayerPrefsController::getChat() const { return readInt("chat"); }
+void PlayerPrefsController::setChat(int value) { writeInt("chat", value); }
 
 // --- warehouse and achievements --------------------------------------------------------------
 
-int PlayerPrefsController::getVpKho(int idvp) const {
-    return readInt(keyed("vpkho", idvp));
-}
+int PlayerPrefsController::getVpKho(int idvp) const { return readInt(keyed("vpkho", idvp)); }
 
 void PlayerPrefsController::addKho(int idvp, int sl) {
     addTo(keyed("vpkho", idvp), sl);
@@ -225,21 +187,11 @@ void PlayerPrefsController::removeVpKho(int idvp, int sl) {
     scheduleRecheck();
 }
 
-void PlayerPrefsController::addVpThanhtich(int idvp, int sl) {
-    addTo(keyed("vpthanhtich", idvp), sl);
-}
-int PlayerPrefsController::getVpThanhtich(int idvp) const {
-    return readInt(keyed("vpthanhtich", idvp));
-}
-void PlayerPrefsController::removeVpThanhtich(int idvp) {
-    writeInt(keyed("vpthanhtich", idvp), 0);
-}
-void PlayerPrefsController::nhanThanhtich(int id, int value) {
-    writeInt(keyed("thanhtich", id), value);
-}
-int PlayerPrefsController::getThanhtich(int id) const {
-    return readInt(keyed("thanhtich", id));
-}
+void PlayerPrefsController::addVpThanhtich(int idvp, int sl) { addTo(keyed("vpthanhtich", idvp), sl); }
+int PlayerPrefsController::getVpThanhtich(int idvp) const { return readInt(keyed("vpthanhtich", idvp)); }
+void PlayerPrefsController::removeVpThanhtich(int idvp) { writeInt(keyed("vpthanhtich", idvp), 0); }
+void PlayerPrefsController::nhanThanhtich(int id, int value) { writeInt(keyed("thanhtich", id), value); }
+int PlayerPrefsController::getThanhtich(int id) const { return readInt(keyed("thanhtich", id)); }
 
 void PlayerPrefsController::scheduleRecheck() {
     if (runcheck) return;

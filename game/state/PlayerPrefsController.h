@@ -18,7 +18,7 @@ class PreferenceStore;
 namespace game {
 
 class PlayerPrefsController : public platform::Component {
-  public:
+public:
     PlayerPrefsController();
     const char* typeName() const override { return "PlayerPrefsController"; }
     void fields(platform::FieldVisitor& v) override;
@@ -75,12 +75,12 @@ class PlayerPrefsController : public platform::Component {
 
     static constexpr float kRecheckDelaySeconds = 5;
 
-  protected:
+protected:
     void awake() override;
     void onDisable() override;
     void onDestroy() override;
 
-  private:
+private:
     platform::PreferenceStore* store() const;
     int readInt(std::string_view key) const;
     void writeInt(std::string_view key, int value);

@@ -20,7 +20,9 @@ struct CountdownPanel : ::testing::Test {
         platform::GameObject* panel = play.gm().dialogTime.get();
         return panel ? panel->getComponent<DonghoGame>() : nullptr;
     }
-    std::string title() const { return play.gm().dialogTime->child(0)->child(1)->getComponent<platform::Text>()->text; }
+    std::string title() const {
+        return play.gm().dialogTime->child(0)->child(1)->getComponent<platform::Text>()->text;
+    }
     std::vector<std::string> floatingTexts() const { return shownFloatingTexts(*play.game.scene()); }
 };
 

@@ -38,10 +38,12 @@ TEST(Helpers, ViewCentreIsTheWorldPointUnderTheScreenCentre) {
 }
 
 TEST(Helpers, OnlyAVietnameseDeviceIsVietnamese) {
-    for (const auto& [code, vietnamese] : {std::pair{"vi", true}, {"en", false}, {"fr", false}, {"zz", false}}) {
+    for (const auto& [code, vietnamese] :
+         {std::pair{"vi", true}, {"en", false}, {"fr", false}, {"zz", false}}) {
         PlayGame play(playDef(code));
         EXPECT_EQ(Until::checkLanguage(), vietnamese) << code;
-        EXPECT_EQ(Until::localized("Không đủ vàng", "Not enough gold"), vietnamese ? "Không đủ vàng" : "Not enough gold");
+        EXPECT_EQ(Until::localized("Không đủ vàng", "Not enough gold"),
+                  vietnamese ? "Không đủ vàng" : "Not enough gold");
     }
 }
 
@@ -83,7 +85,8 @@ TEST(Menu, StoreLinksOpenOnlyApplicationIds) {
     ASSERT_TRUE(r) << r.message;
     const auto& log = game.engine().logLines();
     EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const std::string& l) {
-        return l.find("https://play.google.com/store/apps/details?id=com.marrowdale.fishingvillage") != std::string::npos;
+        return l.find("https://play.google.com/store/apps/details?id=com.marrowdale.fishingvillage") !=
+               std::string::npos;
     }));
     for (const char* id : {"com.marrowdale.fishingvillage", "a.b", "org.game_2.x"})
         EXPECT_TRUE(MainMenuControll::isApplicationId(id)) << id;

@@ -30,14 +30,16 @@ std::vector<std::string> mainScreen(const GameManagerControll& gm) {
     return out;
 }
 
-bool levelUpDialogShown(const GameManagerControll& gm) { return gm.dialog[GameManagerControll::kLevelUpDialog]->activeSelf(); }
+bool levelUpDialogShown(const GameManagerControll& gm) {
+    return gm.dialog[GameManagerControll::kLevelUpDialog]->activeSelf();
+}
 
 TEST(FirstRun, SavesTheStartingProfile) {
     PlayGame play;
     const std::pair<const char*, int> ints[] = {
-        {"firstApp0", 1}, {"level", 1},        {"coin", 1000},       {"gem", 30},           {"Diamod", 10},
-        {"exp", 1},       {"buochuongdan", 1}, {"thoathuongdan", 1}, {"Odat datslodat", 6}, {"vpkho0", 3},
-        {"vpthanhtich0", 3}, {"huongdan", 0},  {"daythuongngay", 0}};
+        {"firstApp0", 1},    {"level", 1},        {"coin", 1000},       {"gem", 30},           {"Diamod", 10},
+        {"exp", 1},          {"buochuongdan", 1}, {"thoathuongdan", 1}, {"Odat datslodat", 6}, {"vpkho0", 3},
+        {"vpthanhtich0", 3}, {"huongdan", 0},     {"daythuongngay", 0}};
     for (const auto& [key, value] : ints) EXPECT_EQ(play.savedInt(key), value) << key;
     EXPECT_FLOAT_EQ(play.game.prefs().getFloat("volumemusic"), 1.0f);
     EXPECT_FLOAT_EQ(play.game.prefs().getFloat("volumesound"), 1.0f);
@@ -212,7 +214,8 @@ TEST(Warehouse, OneRecheckPerBurstFiveSecondsAfterItsFirstChange) {
     play.game.wait(5.1);
     EXPECT_EQ(checks, 3) << "a change after the re-check schedules the next one";
     int achievementChecks = 0;
-    for (const std::string& line : play.game.engine().logLines()) achievementChecks += line == "=======>checkThanhtich";
+    for (const std::string& line : play.game.engine().logLines())
+        achievementChecks += line == "=======>checkThanhtich";
     EXPECT_EQ(achievementChecks, 3);
 }
 

@@ -25,7 +25,7 @@ TEST(GameClock, EveryMonthCountsAsThirtyDays) {
 }
 
 TEST(ExperienceTable, FirstTwentyEntriesAreFixed) {
-    const std::vector<int> expected = {0,   20,  30,   50,   80,   130,  210,  340,  550,  890, 940,
+    const std::vector<int> expected = {0,    20,   30,   50,   80,   130,  210,  340,  550,  890, 940,
                                        1020, 1150, 1360, 1700, 2250, 3140, 4080, 5100, 6250, 7610};
     const std::vector<int> t = buildTargetExp(50, 7);
     ASSERT_EQ(t.size(), 51u);
@@ -56,11 +56,12 @@ TEST(FinishPrice, FallsWithTheShareLeft) {
         int price;
     };
     // A 1000 s growth.
-    const Case cases[] = {{1000, 10, 10}, {800, 10, 10}, {701, 10, 10}, {700, 10, 7}, {600, 10, 7},
-                          {500, 10, 5},   {400, 10, 5},  {300, 10, 3},  {100, 10, 3}, {0, 10, 3},
-                          {100, 1, 1},    {900, 0, 1}};
+    const Case cases[] = {{1000, 10, 10}, {800, 10, 10}, {701, 10, 10}, {700, 10, 7},
+                          {600, 10, 7},   {500, 10, 5},  {400, 10, 5},  {300, 10, 3},
+                          {100, 10, 3},   {0, 10, 3},    {100, 1, 1},   {900, 0, 1}};
     for (const Case& c : cases)
-        EXPECT_EQ(finishPrice(1000, c.remaining, c.base), c.price) << c.remaining << " s left, base " << c.base;
+        EXPECT_EQ(finishPrice(1000, c.remaining, c.base), c.price)
+            << c.remaining << " s left, base " << c.base;
 }
 
 TEST(GrowthPill, CutsHalfButAtLeastThirtySeconds) {
@@ -76,8 +77,8 @@ TEST(GrowthPill, CutsHalfButAtLeastThirtySeconds) {
 }
 
 TEST(FactoryTag, OnlyTheNineExactTags) {
-    for (const char* tag : {"douong", "thucong", "nuongthit", "lonuong", "maythucan", "maysua", "thomay", "nhamay",
-                            "daubep"})
+    for (const char* tag :
+         {"douong", "thucong", "nuongthit", "lonuong", "maythucan", "maysua", "thomay", "nhamay", "daubep"})
         EXPECT_TRUE(Until::checkTagNhamay(tag)) << tag;
     for (const char* tag : {"", "odat", "chuong", "gieng", "Maysua", "MAYSUA", "maysua "})
         EXPECT_FALSE(Until::checkTagNhamay(tag)) << '"' << tag << '"';

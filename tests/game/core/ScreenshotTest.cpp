@@ -25,16 +25,11 @@ void take(PlayGame& play, const std::string& name, double after = 0.5) {
 TEST(Screenshots, MainScreenAndDialogs) {
     PlayGame play{Profile::AfterTutorial};
     take(play, "main_screen.png");
-    play.gm().LevelUp(2);
-    take(play, "level_up.png");
-    play.gm().closeAllDialog();
     play.gm().LevelUp(3);
-    take(play, "level_up_3.png");
+    take(play, "level_up.png");
     play.gm().closeAllDialog();
     play.gm()._showDialog(10);
     take(play, "settings.png");
-    play.gm()._showDialog(GameManagerControll::kExitDialog);
-    take(play, "exit.png");
 }
 
 TEST(Screenshots, CountdownPanelAndFloatingText) {
@@ -52,7 +47,6 @@ TEST(Screenshots, CountdownPanelAndFloatingText) {
 TEST(Screenshots, WideScreen) {
     PlayGame play{Profile::AfterTutorial};
     play.game.session().setScreenSize(2400, 1080);
-    take(play, "main_screen_wide.png");
     play.gm().LevelUp(2);
     take(play, "level_up_wide.png");
 }

@@ -21,7 +21,8 @@ TEST(LevelReward, GrowsWithTheLevel) {
         int level;
         Range coin, gem;
     };
-    for (const Case c : {Case{1, {50, 99}, {1, 1}}, Case{10, {500, 999}, {10, 19}}, Case{50, {2500, 4999}, {50, 99}}}) {
+    for (const Case c :
+         {Case{1, {50, 99}, {1, 1}}, Case{10, {500, 999}, {10, 19}}, Case{50, {2500, 4999}, {50, 99}}}) {
         for (int i = 0; i < 500; ++i) {
             const LevelReward r = LevelReward::draw(random, c.level);
             ASSERT_GE(r.coin, c.coin.lo);
@@ -47,7 +48,8 @@ struct LevelUpDialog : ::testing::Test {
 };
 
 TEST_F(LevelUpDialog, PaysTheRewardItShows) {
-    const int coins = play.prefs().getCoin(), gems = play.prefs().getGem(), diamonds = play.prefs().getDiamod();
+    const int coins = play.prefs().getCoin(), gems = play.prefs().getGem(),
+              diamonds = play.prefs().getDiamod();
     play.gm().LevelUp(2);
     EXPECT_EQ(dialog.txtLv->text, "2");
     EXPECT_EQ(play.prefs().getCoin(), coins + amount(dialog.txtCoint));

@@ -23,7 +23,9 @@ struct Plumbing : ::testing::Test {
     platform::Scene& scene = *play.game.scene();
 
     platform::GameObject* levelUp() const { return gm.dialog[GameManagerControll::kLevelUpDialog].get(); }
-    MouseDownCloseDialog& closer(platform::GameObject* d) const { return *d->getComponent<MouseDownCloseDialog>(); }
+    MouseDownCloseDialog& closer(platform::GameObject* d) const {
+        return *d->getComponent<MouseDownCloseDialog>();
+    }
     void tutorialAt(int step) {
         play.prefs().setHuongdan(0);
         play.prefs().setBuocHuongdan(step);

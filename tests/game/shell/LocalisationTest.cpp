@@ -20,19 +20,22 @@ std::string shownAs(PlayGame& play, const std::string& authored) {
 
 TEST(Vocabulary, TheShippedTableHoldsEveryPair) {
     std::vector<std::string> problems;
-    const Vocabulary v = Vocabulary::load(std::string(FARM_SOURCE_DIR) + "/content/localization.json", problems);
+    const Vocabulary v =
+        Vocabulary::load(std::string(FARM_SOURCE_DIR) + "/content/localization.json", problems);
     EXPECT_TRUE(problems.empty()) << problems.front();
     EXPECT_EQ(v.size(), 92u);
 }
 
 TEST(Vocabulary, BrokenEntriesAreNamed) {
     std::vector<std::string> problems;
-    Vocabulary::read(nlohmann::json::parse(R"({"pairs": [{"en": "Yes", "vi": "Có"}, {"en": "Yes", "vi": "Vâng"},
+    Vocabulary::read(
+        nlohmann::json::parse(R"({"pairs": [{"en": "Yes", "vi": "Có"}, {"en": "Yes", "vi": "Vâng"},
                                                          {"en": "No"}]})"),
-                     "localization.json", problems);
-    EXPECT_EQ(problems, (std::vector<std::string>{
-                            "localization.json: pair 1: \"Yes\" is already translated by an earlier pair",
-                            "localization.json: pair 2: fields \"en\" and \"vi\" must both be non-empty texts"}));
+        "localization.json", problems);
+    EXPECT_EQ(problems,
+              (std::vector<std::string>{
+                  "localization.json: pair 1: \"Yes\" is already translated by an earlier pair",
+                  "localization.json: pair 2: fields \"en\" and \"vi\" must both be non-empty texts"}));
 }
 
 TEST(Localisation, VietnameseDeviceShowsTheVietnameseForms) {
@@ -46,7 +49,8 @@ TEST(Localisation, VietnameseDeviceShowsTheVietnameseForms) {
                                                          {"Materials ", "Materials "},
                                                          {"Play", "Play"},
                                                          {"", ""}};
-    for (const auto& [authored, shown] : cases) EXPECT_EQ(shownAs(play, authored), shown) << '"' << authored << '"';
+    for (const auto& [authored, shown] : cases)
+        EXPECT_EQ(shownAs(play, authored), shown) << '"' << authored << '"';
 }
 
 TEST(Localisation, EnglishDeviceKeepsTheAuthoredTexts) {

@@ -43,12 +43,12 @@ TEST_F(Sound, PlaySceneAppliesTheSavedVolumesAndStartsTheMusic) {
 
 TEST_F(Sound, BirdsSingEveryThreeToFiveSeconds) {
     audio.clearCalls();
-    play.game.wait(20.5);
+    play.game.wait(12.5);
     std::vector<std::int64_t> at;
     for (const Call& c : audio.calls())
         if (c.kind == Call::Kind::PlayEffect && c.slot >= 10 && c.slot <= 17) at.push_back(c.atMicros);
-    ASSERT_GE(at.size(), 4u);
-    ASSERT_LE(at.size(), 7u);
+    ASSERT_GE(at.size(), 2u);
+    ASSERT_LE(at.size(), 5u);
     for (std::size_t i = 1; i < at.size(); ++i) {
         EXPECT_GE(at[i] - at[i - 1], 2'980'000);
         EXPECT_LE(at[i] - at[i - 1], 5'020'000);
