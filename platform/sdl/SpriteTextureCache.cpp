@@ -12,7 +12,9 @@ namespace {
 constexpr float kStep = 1.25f;
 // A zoomed-out view reuses a raster up to this many steps larger (about 2x) instead of making one.
 constexpr int kReuseLargerSteps = 3;
-constexpr int kDefaultMaxTextureSide = 4096;
+// Rasters stop at this side: big backgrounds are stretched past it rather than filling the texture
+// memory a weak phone has (and re-rasterising every frame once the cache overflows).
+constexpr int kDefaultMaxTextureSide = 2048;
 
 }  // namespace
 
@@ -32,7 +34,8 @@ SpriteTextureCache::SpriteTextureCache(SDL_Renderer* renderer, SpriteInfo& info,
     : renderer_(renderer), info_(info), maxTextureSide_(kDefaultMaxTextureSide), textures_(byteLimit) {
     SDL_RendererInfo rendererInfo;
     if (SDL_GetRendererInfo(renderer_, &rendererInfo) == 0 && rendererInfo.max_texture_width > 0)
-        maxTextureSide_ = std::min(rendererInfo.max_texture_width, rendererInfo.max_texture_height);
+        maxTextureSide_ =
+            std::min({maxTextureSide_, rendererInfo.max_texture_width, rendererInfo.max_texture_height});
 }
 
 SpriteTexture SpriteTextureCache::use(Cached& cached) {
