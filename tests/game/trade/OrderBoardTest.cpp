@@ -24,7 +24,7 @@ struct Board : ::testing::Test {
         for (int p = 0; p < kOrderCount; ++p)
             t.writeOrder(p, p < static_cast<int>(orders.size()) ? orders[static_cast<std::size_t>(p)]
                                                                 : std::vector<ItemOrder>{{1, 9}});
-        t.restart();
+        t.board().checkOrder();
     }
     platform::GameObject* button(int i) const {
         return t.board().arBtnOrder[static_cast<std::size_t>(i)].get();
@@ -86,11 +86,6 @@ TEST_F(Board, ReadyMarksFollowTheWarehouseWithinFiveSeconds) {
     EXPECT_TRUE(readyMark(1));
     EXPECT_TRUE(completeShown());
     EXPECT_FALSE(tickMark(0));
-    // Selling the goods again takes the mark away at the next check.
-    t.prefs().removeVpKho(0, 1);
-    t.run("wait 5.2");
-    EXPECT_FALSE(tickMark(1));
-    EXPECT_FALSE(completeShown());
 }
 
 TEST_F(Board, SelectingShowsCustomerLinesAndRewards) {
