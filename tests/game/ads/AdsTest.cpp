@@ -45,17 +45,9 @@ TEST(VideoReward, GrowsWithTheLevel) {
         }
 }
 
-// A player past the tutorial at 9:00 on 15 June 2026, the daily reward of the day claimed.
+// A returning player at level 10, at 9:00 on 15 June 2026; `start` starts the game again.
 struct Ads : ::testing::Test {
-    Ads() {
-        play.game.frames(2);
-        play.prefs().setHuongdan(1);
-        play.prefs().setBuocHuongdan(0);
-        play.prefs().setThoatHD(0);
-        play.prefs().setChat(12);
-        play.prefs().setLevel(10);
-        play.game.prefs().setInt("daygame62026", 15);
-    }
+    Ads() { play.prefs().setLevel(10); }
     void start() {
         play.game.restart();
         play.game.wait(1.2);
@@ -72,7 +64,7 @@ struct Ads : ::testing::Test {
     }
     platform::LocalDateTime today() const { return play.game.engine().clock().now(); }
 
-    PlayGame play;
+    PlayGame play{Profile::AfterTutorial};
 };
 
 TEST_F(Ads, TheAllowanceIsCountedPerCalendarDay) {
@@ -88,7 +80,6 @@ TEST_F(Ads, TheAllowanceIsCountedPerCalendarDay) {
 }
 
 TEST_F(Ads, WatchingAVideoGrantsTheGiftShownOnItsButton) {
-    start();
     ASSERT_EQ(sdk().loadCount(AdKind::Rewarded), 1) << "a video is loaded ahead";
     run("tap name:MainScreen/Rewards\nwait 0.5\ntap button:btnTabClick(1)\nwait 0.3");
     auto* panel = play.game.scene()->findComponent<RewardVideo>();
@@ -134,7 +125,7 @@ TEST_F(Ads, NoVideoLeftTodayOrNoneLoaded) {
 
 TEST_F(Ads, AnInterstitialShowsAtLevelUpsFromLevelThree) {
     play.prefs().setLevel(1);
-    start();
+    play.game.wait(1);  // the ads SDK starts, then loads an interstitial
     ASSERT_NE(MobileFullVideo::instance, nullptr);
     ASSERT_GE(sdk().loadCount(AdKind::Interstitial), 1);
     play.gm().LevelUp(2);
@@ -146,8 +137,7 @@ TEST_F(Ads, AnInterstitialShowsAtLevelUpsFromLevelThree) {
 }
 
 TEST_F(Ads, TheAppOpenAdShowsAtStartAndOnReturnWhileFresh) {
-    start();
-    play.game.wait(2.5);
+    play.game.wait(3.2);
     EXPECT_EQ(sdk().showCount(AdKind::AppOpen), 1) << "3 s after the start";
     play.game.wait(1);  // the next one loads after the first closed
     run("background\nforeground\nwait 0.5");
@@ -158,7 +148,6 @@ TEST_F(Ads, TheAppOpenAdShowsAtStartAndOnReturnWhileFresh) {
 }
 
 TEST_F(Ads, Screenshots) {
-    start();
     const std::filesystem::path dir = std::filesystem::path(FARM_BINARY_DIR) / "screenshots";
     std::filesystem::create_directories(dir);
     run("tap name:MainScreen/Rewards\nwait 0.5\ntap button:btnTabClick(1)\nwait 0.3\ntap "

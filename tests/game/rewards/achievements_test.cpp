@@ -67,21 +67,10 @@ TEST(ThanhtichProgress, CountsEachLineUpToItsOwnQuantity) {
     EXPECT_EQ(ThanhtichProgress::of(wheat, [](int) { return 25; }).text(), "10/10");
 }
 
-// A player past the tutorial, on the farm, with the achievement list built.
+// A returning player on the farm, with the achievement list built.
 struct Achievements : ::testing::Test {
-    Achievements() {
-        play.game.frames(2);
-        play.prefs().setHuongdan(1);
-        play.prefs().setBuocHuongdan(0);
-        play.prefs().setThoatHD(0);
-        play.prefs().setChat(12);
-        // High enough that a claim's experience raises no level.
-        play.prefs().setLevel(20);
-        // No daily reward over the list: today's was claimed.
-        play.game.prefs().setInt("daygame62026", 15);
-        play.game.restart();
-        play.game.wait(1.2);
-    }
+    // High enough that a claim's experience raises no level.
+    Achievements() { play.prefs().setLevel(20); }
 
     DialogNhachinh& list() const { return *play.game.scene()->findComponent<DialogNhachinh>(true); }
     const Thanhtich& achievement(int id) const {
@@ -119,7 +108,7 @@ struct Achievements : ::testing::Test {
         row(pos)->getComponent<platform::Button>()->click();
     }
 
-    PlayGame play;
+    PlayGame play{Profile::AfterTutorial};
 };
 
 TEST_F(Achievements, RowsShowProgressRewardAndCompletion) {

@@ -75,16 +75,9 @@ TEST(KhicauRules, MovingAndSpeed) {
     EXPECT_FLOAT_EQ(speedUp(1.5f, 1.5f, 0.5f), 1.5f);
 }
 
-// A player past the tutorial at 9:00 on 15 June 2026, the daily reward of the day claimed.
+// A returning player at 9:00 on 15 June 2026 who never had a balloon: one was sent at the start.
+// `start` starts the game again on what the save holds then.
 struct Balloon : ::testing::Test {
-    Balloon() {
-        play.game.frames(2);
-        play.prefs().setHuongdan(1);
-        play.prefs().setBuocHuongdan(0);
-        play.prefs().setThoatHD(0);
-        play.prefs().setChat(12);
-        play.game.prefs().setInt("daygame62026", 15);
-    }
     void start(double seconds = 0.1) {
         play.game.restart();
         play.game.wait(seconds);
@@ -113,7 +106,7 @@ struct Balloon : ::testing::Test {
         ASSERT_TRUE(r) << r.message;
     }
 
-    PlayGame play;
+    PlayGame play{Profile::AfterTutorial};
 };
 
 TEST_F(Balloon, NotSentBeforeTheIntervalRunsOut) {
@@ -124,7 +117,6 @@ TEST_F(Balloon, NotSentBeforeTheIntervalRunsOut) {
 }
 
 TEST_F(Balloon, FliesInWaitsAndPaysItsGiftWhenTapped) {
-    start(1.2);
     ASSERT_NE(balloon(), nullptr) << "the interval since the last balloon (never) is over: sent at once";
     EXPECT_NEAR(play.savedInt("timestartKhicau"), Until::timeNow(), 2);
     EXPECT_FALSE(flight()->tappable()) << "not while it flies in";

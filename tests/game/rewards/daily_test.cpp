@@ -9,6 +9,7 @@
 #include "game/core/Until.h"
 #include "game/rewards/DailyRules.h"
 #include "game/rewards/DialogDaily.h"
+#include "game/rewards/GameManagerDaily.h"
 #include "game/state/RewardPrefs.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
@@ -76,18 +77,13 @@ TEST(RewardPrefs, KeysAndTheSevenDayWrap) {
     EXPECT_EQ(getDayGame(prefs, 1, 2027), 0);
 }
 
-// A player past the tutorial, at 9:00 on 15 June 2026 unless a test moves the clock.
+// A returning player at 9:00 on 15 June 2026 who has not claimed today's reward yet; `check` runs
+// the check the start of the play scene runs.
 struct Daily : ::testing::Test {
-    Daily() {
-        play.game.frames(2);
-        play.prefs().setHuongdan(1);
-        play.prefs().setBuocHuongdan(0);
-        play.prefs().setThoatHD(0);
-        play.prefs().setChat(12);
-    }
-    void start() {
-        play.game.restart();
-        play.game.wait(1.2);
+    Daily() { play.game.prefs().deleteKey("daygame62026"); }
+    void check() {
+        loadPhanthuongngay();
+        play.game.wait(1.1);
     }
     platform::GameObject* dialog() const { return play.game.find("name:DailyCanvas/DialogDaily"); }
     DialogDaily& daily() const { return *dialog()->getComponent<DialogDaily>(); }
@@ -96,12 +92,12 @@ struct Daily : ::testing::Test {
         ASSERT_TRUE(r) << r.message;
     }
 
-    PlayGame play;
+    PlayGame play{Profile::AfterTutorial};
 };
 
 TEST_F(Daily, OnlyTheNextDayCanBeClaimedAndItPaysItsAmount) {
     play.prefs().setDayNextThuongngay(2);
-    start();
+    check();
     ASSERT_TRUE(dialog()->activeSelf());
     EXPECT_TRUE(Until::showPanel);
     for (int i = 0; i < 7; ++i) {
@@ -120,7 +116,7 @@ TEST_F(Daily, OnlyTheNextDayCanBeClaimedAndItPaysItsAmount) {
 }
 
 TEST_F(Daily, ASecondTapWhileClosingPaysNothing) {
-    start();
+    check();
     const int coins = play.prefs().getCoin();
     daily().btnDailyClick(0);
     daily().btnDailyClick(0);
@@ -130,12 +126,10 @@ TEST_F(Daily, ASecondTapWhileClosingPaysNothing) {
     EXPECT_NE(std::find(texts.begin(), texts.end(), "Received reward"), texts.end());
 }
 
-TEST_F(Daily, NotOfferedDuringTheTutorial) {
-    play.prefs().setHuongdan(0);
-    play.prefs().setBuocHuongdan(3);
-    start();
-    play.game.wait(1);
-    EXPECT_FALSE(dialog()->activeSelf());
+TEST(DailyTutorial, NotOfferedDuringTheTutorial) {
+    PlayGame play;  // a first run: the tutorial starts
+    play.game.wait(1.5);
+    EXPECT_FALSE(play.game.find("name:DailyCanvas/DialogDaily")->activeSelf());
 }
 
 // Seven claims on seven days across the end of July; the seventh starts the row again.
@@ -148,7 +142,7 @@ TEST(DailyScript, AWeekOfClaims) {
 TEST_F(Daily, Screenshot) {
     play.prefs().setDayNextThuongngay(3);
     for (int i = 0; i < 3; ++i) setDayDaNhan(play.prefs(), i, 1);
-    start();
+    check();
     const std::filesystem::path dir = std::filesystem::path(FARM_BINARY_DIR) / "screenshots";
     std::filesystem::create_directories(dir);
     run("wait 0.3\nscreenshot " + (dir / "daily_reward.png").string());
