@@ -57,6 +57,8 @@ void TradeField::awake() {
 platform::GameObject* TradeField::buildHouse(const House& h) {
     json components = json::array({{{"type", "PolygonCollider2D"}, {"points", boxPoints(h.size)}}});
     if (h.idDialog) components.push_back({{"type", "MouseDownObjOpenDialog"}, {"idDialog", *h.idDialog}});
+    // The warehouse bounces when goods arrive.
+    if (h.name == kWarehouse) components.push_back({{"type", "Animator"}, {"controller", "building_addsp"}});
     const json def{
         {"prefab", "trade_house"},
         {"name", h.name},

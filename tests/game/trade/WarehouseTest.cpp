@@ -5,6 +5,7 @@
 #include "game/core/GameContent.h"
 #include "game/trade/KhoRules.h"
 #include "game/trade/SellItemKho.h"
+#include "platform/anim/Animator.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -36,6 +37,21 @@ struct Warehouse : ::testing::Test {
     }
     std::string tabSprite(int tab) const { return t.kho().spTab[static_cast<std::size_t>(tab)]->sprite; }
 };
+
+TEST_F(Warehouse, TheBuildingOpensTheDialogAndTakesTheGoodsFlights) {
+    platform::GameObject* building = t.find("name:Trade/Houses/nhakho");
+    ASSERT_NE(building, nullptr);
+    EXPECT_EQ(building->tag(), "nhakho");
+    EXPECT_EQ(t.gm().dialog[1].get(), t.find("name:KhoCanvas/DialogKho"));
+    EXPECT_EQ(t.gm().dialog[2].get(), t.find("name:OrderCanvas/DialogOrder"));
+    EXPECT_EQ(t.gm().posKho.get(), building);
+    ASSERT_TRUE(t.gm().animNhakho);
+    t.gm().playAnimNhakho();
+    t.game.frames(3);
+    EXPECT_EQ(t.gm().animNhakho->currentState(), "addsp");
+    t.openWarehouse();
+    EXPECT_TRUE(t.shown("name:KhoCanvas/DialogKho"));
+}
 
 TEST_F(Warehouse, TabsListWhatIsHeldWithCounts) {
     // Item 30 has a saved key holding 0: no tile anywhere. Item 82 (a tool) lies beyond both tabs.
