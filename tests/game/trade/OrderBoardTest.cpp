@@ -225,6 +225,19 @@ TEST_F(Board, TheBoardSurvivesARestart) {
     EXPECT_EQ(after.coint, before.coint);
 }
 
+TEST(BoardVietnamese, RefusalsSpeakVietnamese) {
+    Trade t(true, tradeDef("vi"));
+    t.writeOrder(0, {{0, 5}});
+    t.save("vpkho0", 0);
+    t.save("Diamod", 0);
+    t.openBoard();
+    t.run("tap button:btnOrderClick(0)\ntap button:btnSendClick\nframes 1");
+    EXPECT_TRUE(t.floating("Không đủ hàng hóa"));
+    EXPECT_EQ(t.board().txtNameOrder->text, t.board().listOrders[0].nameOrderV);
+    t.run("tap button:btnFinishClick\ntap button:btnYesFinish\nframes 1");
+    EXPECT_TRUE(t.floating("Không đủ kim cương"));
+}
+
 TEST(BoardProgress, DeliveringOrdersReachesTheFirstLevels) {
     // Past the tutorial at level 2: fill the warehouse with what the first shown order asks, as
     // harvests would, and deliver it, until level 5.

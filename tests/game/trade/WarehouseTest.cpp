@@ -129,6 +129,11 @@ TEST(WarehouseVietnamese, EmptyTabSpeaksVietnamese) {
     t.openWarehouse();
     EXPECT_EQ(t.text("name:KhoCanvas/DialogKho/Panel/NoItem"), "Không có sản phẩm");
     EXPECT_EQ(t.text("name:KhoCanvas/DialogKho/Panel/Tabs/Tab1/Label"), "Nông sản");
+    t.save("vpkho2", 1);
+    t.run("tap button:btnTabClick(0)\ntap type:ItemKho[idItemkho=2]");
+    auto* sell = t.kho().info->getComponent<SellItemKho>();
+    EXPECT_EQ(sell->buttonLabel()->text, "Bán");
+    EXPECT_EQ(sell->nameText()->text, gameContent().items.at(2).nameV);
 }
 
 TEST_F(Warehouse, TheTwoRightHandColumnsOpenTheirPanelToTheLeft) {
