@@ -74,8 +74,9 @@ TEST(Sickle, SwingsWhileOverARipePlotOfTheFirstField) {
     farm.run("move " + plotSel(kFirst, 3) + "\nframes 3");
     EXPECT_EQ(farm.saved(keyCayOdat(kFirst, 3)), 0);
     EXPECT_TRUE(swing.getBool("thuhoach"));
-    farm.run("move screen:900,300\nframes 3\nmove screen:900,300\nrelease\nwait 0.2");
+    farm.run("move screen:900,300\nframes 3");
     EXPECT_FALSE(swing.getBool("thuhoach"));
+    farm.run("move screen:900,300\nrelease\nwait 0.2");
     EXPECT_FALSE(platform::TouchCameraController::checkCamFollow) << "the camera is free once the tool is gone";
 }
 
