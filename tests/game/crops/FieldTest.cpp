@@ -80,5 +80,19 @@ TEST(TapRule, NeedsTheReleaseCloseToThePress) {
     }
 }
 
+// While a dialog is open, or a bought object is placed or moved, a plot takes no taps.
+TEST(TapRule, PlotsIgnoreTapsWhileADialogIsOpenOrAnObjectIsPlacedOrMoved) {
+    bool* const modes[] = {&Until::showPanel, &Until::checkInstanceObj, &Until::moveObj};
+    for (bool* mode : modes) {
+        Farm farm;
+        *mode = true;
+        farm.run("tap \"type:OdatControll[idOdat=4,loodat=Odat dat]\"\nwait 0.3");
+        EXPECT_FALSE(farm.game.find("name:CropsCanvas/panelHatgiong")->activeSelf());
+        *mode = false;
+        farm.run("tap \"type:OdatControll[idOdat=4,loodat=Odat dat]\"\nwait 0.3");
+        EXPECT_TRUE(farm.game.find("name:CropsCanvas/panelHatgiong")->activeSelf());
+    }
+}
+
 }  // namespace
 }  // namespace game::test
