@@ -1,13 +1,12 @@
-// Renders a planted field, the sickle panel and the open seed bar to PNG files in the build
-// folder's screenshots/, to be looked at; the test checks that each picture was written.
+// Renders a planted field, the sickle panel, the open seed bar, fruit trees and the watering panel
+// to PNG files in the build folder's screenshots/, to be looked at; the test checks that each
+// picture was written.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "FarmFixture.h"
 #include "game/state/PlotPrefs.h"
-#include "platform/headless/PngScreenshots.h"
-#include "platform/render/DrawList.h"
 #include "platform/view/Camera.h"
 
 namespace game::test {
@@ -17,21 +16,6 @@ std::string screenshotPath(const std::string& name) {
     const std::filesystem::path dir = std::filesystem::path(FARM_BINARY_DIR) / "screenshots";
     std::filesystem::create_directories(dir);
     return (dir / name).string();
-}
-
-// The frame as a screenshot. The SDL back end does not draw scroll-view clips yet (and stops at
-// one), so they are left out: the seed bar's buttons all fit in its view.
-bool writeFrame(Farm& farm, const std::string& file) {
-    platform::DrawList frame;
-    farm.game.loop().render(frame);
-    std::erase_if(frame.commands,
-                  [](const platform::DrawCommand& c) { return std::holds_alternative<platform::DrawClip>(c); });
-    const platform::AssetPaths& assets = farm.game.session().def().assets;
-    platform::PngScreenshots shots(assets.art, assets.fonts);
-    std::string error;
-    const bool ok = shots.write(frame, file, error);
-    EXPECT_TRUE(ok) << error;
-    return ok;
 }
 
 TEST(CropScreenshots, PlantedFieldSicklePanelAndSeedBar) {
@@ -47,12 +31,32 @@ TEST(CropScreenshots, PlantedFieldSicklePanelAndSeedBar) {
     platform::Camera& cam = *platform::Camera::main(*farm.game.scene());
     cam.gameObject().setPosition({-3.6f, 5.6f, cam.gameObject().position().z});
     cam.orthographicSize = 3.5f;
-    farm.game.wait(1.5);
-    EXPECT_TRUE(writeFrame(farm, screenshotPath("crops_field.png")));
-    farm.run("tap \"type:OdatControll[idOdat=0,loodat=Odat dat]\"\nwait 0.6");
-    EXPECT_TRUE(writeFrame(farm, screenshotPath("crops_sickle_panel.png")));
-    farm.run("wait 5\ntap \"type:OdatControll[idOdat=2,loodat=Odat dat]\"\nwait 0.6");
-    EXPECT_TRUE(writeFrame(farm, screenshotPath("crops_seed_bar.png")));
+    farm.run("wait 1.5\nscreenshot " + screenshotPath("crops_field.png") +
+             "\ntap \"type:OdatControll[idOdat=0,loodat=Odat dat]\"\nwait 0.6\nscreenshot " +
+             screenshotPath("crops_sickle_panel.png") +
+             "\nwait 5\ntap \"type:OdatControll[idOdat=2,loodat=Odat dat]\"\nwait 0.6\nscreenshot " +
+             screenshotPath("crops_seed_bar.png"));
+    for (const char* shot : {"crops_field.png", "crops_sickle_panel.png", "crops_seed_bar.png"})
+        EXPECT_TRUE(std::filesystem::exists(screenshotPath(shot))) << shot;
+}
+
+TEST(CropScreenshots, TreesRipeWaitingForWaterAndWithered) {
+    const std::string g = "Odat dat 2";
+    const int now = 16880400;
+    Farm farm({{"level", 12}, {keySlodatkhoa(g), 3}, {keySlodat(g), 3},
+               {keyCayOdat(g, 0), 1}, {keyIdcay(g, 0), 13}, {keyTimeStartCay(g, 0), 0},
+               {keyCayOdat(g, 1), 1}, {keyIdcay(g, 1), 14}, {keyTuoinuoc(g, 1), 1}, {keyCayllLon(g, 1), 1},
+               {keyTimeStartHeo(g, 1), now},
+               {keyCayOdat(g, 2), 1}, {keyIdcay(g, 2), 15}, {keyTuoinuoc(g, 2), 1}, {keyCayllLon(g, 2), 1},
+               {keyTimeStartHeo(g, 2), now - 4000}});
+    platform::Camera& cam = *platform::Camera::main(*farm.game.scene());
+    cam.gameObject().setPosition({-13.6f, 2.3f, cam.gameObject().position().z});
+    cam.orthographicSize = 3.5f;
+    farm.run("wait 1\nscreenshot " + screenshotPath("crops_trees.png") +
+             "\ntap \"type:OdatControll[idOdat=1,loodat=Odat dat 2]\"\nwait 0.5\nscreenshot " +
+             screenshotPath("crops_watering_panel.png"));
+    for (const char* shot : {"crops_trees.png", "crops_watering_panel.png"})
+        EXPECT_TRUE(std::filesystem::exists(screenshotPath(shot))) << shot;
 }
 
 }  // namespace
