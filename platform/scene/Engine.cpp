@@ -37,6 +37,7 @@ void Engine::switchScene() {
     scene_->beginLoading();
     sceneErrors_ = it->second(*scene_);
     scene_->finishLoading();
+    scene_->forgetTemplates();
     for (const auto& e : sceneErrors_) log("scene " + name + ": " + e);
 }
 

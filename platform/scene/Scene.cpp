@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/scene/SceneSerializer.h"
 
 namespace platform {
@@ -261,6 +263,16 @@ void Scene::tick(std::int64_t dtMicros) {
     runDestroys();
     frameComponents_.clear();
     graveyard_.clear();
+    templateCache_.clear();
+}
+
+std::shared_ptr<const nlohmann::json> Scene::cachedTemplate(const GameObject* templ) const {
+    auto it = templateCache_.find(templ);
+    return it == templateCache_.end() ? nullptr : it->second;
+}
+
+void Scene::cacheTemplate(const GameObject* templ, std::shared_ptr<const nlohmann::json> def) {
+    templateCache_[templ] = std::move(def);
 }
 
 }  // namespace platform

@@ -6,7 +6,9 @@
 // (tweens, animators), lateUpdate, then destructions that are due. The tree is never changed
 // under a walk: every walk goes over a snapshot, and destructions wait for the end of the frame.
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -68,6 +70,12 @@ public:
 
     RoutineScheduler& routines() { return routines_; }
 
+    // Copies of one template made within one frame share its written form (a map builds hundreds
+    // of cells from one template); forgotten at the end of every frame.
+    std::shared_ptr<const nlohmann::json> cachedTemplate(const GameObject* templ) const;
+    void cacheTemplate(const GameObject* templ, std::shared_ptr<const nlohmann::json> def);
+    void forgetTemplates() { templateCache_.clear(); }
+
     void tick(std::int64_t dtMicros);
     std::int64_t frame() const { return frame_; }
     std::int64_t nowMicros() const { return nowMicros_; }
@@ -112,6 +120,7 @@ private:
     std::vector<GameObject*> walkScratch_;
     // Objects destroyed during a frame are freed after it, so the frame's lists never dangle.
     std::vector<std::shared_ptr<GameObject>> graveyard_;
+    std::map<const GameObject*, std::shared_ptr<const nlohmann::json>> templateCache_;
 };
 
 }  // namespace platform

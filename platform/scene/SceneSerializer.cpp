@@ -229,7 +229,13 @@ json SceneSerializer::write(const GameObject& object, JsonFieldWriter::RefStyle 
 }
 
 GameObject* SceneSerializer::clone(const GameObject& templ, Scene& scene, GameObject* parent, const Vec3* worldPosition) {
-    json def = write(templ, JsonFieldWriter::RefStyle::Index, &templ);
+    // Writing the template is most of a copy's cost; copies of it within the same frame reuse it.
+    auto cached = scene.cachedTemplate(&templ);
+    if (!cached) {
+        cached = std::make_shared<const json>(write(templ, JsonFieldWriter::RefStyle::Index, &templ));
+        scene.cacheTemplate(&templ, cached);
+    }
+    const json& def = *cached;
     std::vector<std::string> errors;
     const bool wasLoading = scene.loading();
     scene.beginLoading();
