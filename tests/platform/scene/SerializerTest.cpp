@@ -97,4 +97,18 @@ TEST_F(SerializerTest, CloneCopiesFieldsAndPointsInsideReferencesAtTheCopy) {
     EXPECT_EQ(log, (std::vector<std::string>{"p.awake", "p.enable"})) << "fields are set before awake";
 }
 
+TEST_F(SerializerTest, ACopyMadeInALaterFrameSeesTheTemplateAsItIsThen) {
+    Scene scene(engine, "T");
+    auto* templ = scene.createObject("Panel");
+    auto* r = templ->addComponent<Recorder>();
+    r->count = 1;
+    auto* first = scene.instantiate(*templ);
+    auto* second = scene.instantiate(*templ);
+    EXPECT_EQ(first->getComponent<Recorder>()->count, 1);
+    EXPECT_EQ(second->getComponent<Recorder>()->count, 1);
+    scene.tick(16667);
+    r->count = 2;
+    EXPECT_EQ(scene.instantiate(*templ)->getComponent<Recorder>()->count, 2);
+}
+
 }  // namespace
