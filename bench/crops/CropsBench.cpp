@@ -6,8 +6,8 @@
 #include <ctime>
 
 #include "game/core/GameManagerControll.h"
-#include "game/crops/GameManagerOdat.h"
 #include "game/core/Until.h"
+#include "game/crops/GameManagerOdat.h"
 #include "game/state/PlayerPrefsController.h"
 #include "game/state/PlotPrefs.h"
 #include "platform/headless/ScriptRunner.h"
@@ -39,13 +39,16 @@ void BM_ThousandPlotsOneHour(benchmark::State& state) {
         field.game.frames(seconds * kFramesPerSecond);
         cpu += cpuSeconds() - c0;
         state.PauseTiming();
-        if (planted && field.plots.back()->ttodat != "caypt") state.SkipWithError("the plots stopped growing");
+        if (planted && field.plots.back()->ttodat != "caypt")
+            state.SkipWithError("the plots stopped growing");
         state.ResumeTiming();
     }
-    const double plotSeconds = static_cast<double>(kPlots) * seconds * static_cast<double>(state.iterations());
+    const double plotSeconds =
+        static_cast<double>(kPlots) * seconds * static_cast<double>(state.iterations());
     state.counters["cpu_us_per_plot_second"] = cpu * 1e6 / plotSeconds;
     state.counters["cpu_ms_per_frame"] =
-        cpu * 1e3 / (static_cast<double>(seconds) * kFramesPerSecond * static_cast<double>(state.iterations()));
+        cpu * 1e3 /
+        (static_cast<double>(seconds) * kFramesPerSecond * static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_ThousandPlotsOneHour)
     ->ArgNames({"planted", "seconds"})
@@ -80,7 +83,9 @@ void BM_SickleSweepFiftyRipePlots(benchmark::State& state) {
             input.clear();
             return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
         };
-        auto screenOf = [&](const game::OdatControll* p) { return cam.worldToScreen(p->gameObject().position().xy()); };
+        auto screenOf = [&](const game::OdatControll* p) {
+            return cam.worldToScreen(p->gameObject().position().xy());
+        };
         double idle = 0;
         for (int i = 0; i < kIdleFrames; ++i) idle += frame();
         idleMs += idle / kIdleFrames;
@@ -102,8 +107,9 @@ void BM_SickleSweepFiftyRipePlots(benchmark::State& state) {
             }
         }
         state.PauseTiming();
-        const int left = static_cast<int>(std::count_if(field.plots.begin(), field.plots.end(),
-                                                        [](const game::OdatControll* p) { return p->ttodat != "null"; }));
+        const int left =
+            static_cast<int>(std::count_if(field.plots.begin(), field.plots.end(),
+                                           [](const game::OdatControll* p) { return p->ttodat != "null"; }));
         if (left != 0) state.SkipWithError("some plots were not harvested");
         input.push_back(platform::PointerInput{platform::PointerInput::Phase::Up, 0, start.x, start.y});
         frame();

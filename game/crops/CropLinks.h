@@ -16,7 +16,7 @@ namespace game {
 
 struct CropLinks {
     // Tutorial.
-    std::function<void(int, platform::Vec3)> sinhHand;                          // hand kind at a point
+    std::function<void(int, platform::Vec3)> sinhHand;                           // hand kind at a point
     std::function<void(int, platform::Vec3, platform::GameObject*)> sinhHandOn;  // the same, as a child
     std::function<void(int, platform::Vec3)> delaySinhhand;
     std::function<void(int)> activeHandMap;

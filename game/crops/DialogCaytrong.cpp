@@ -78,7 +78,8 @@ void DialogCaytrong::unlockItem(int level) {
         setActive(lock, true);
         if (platform::GameObject* label = childAt(lock, 0))
             if (auto* text = label->getComponent<platform::Text>())
-                text->text = Until::localized("Mở khóa cấp ", "Unlock Level ") + std::to_string(seed->levelUnlock);
+                text->text =
+                    Until::localized("Mở khóa cấp ", "Unlock Level ") + std::to_string(seed->levelUnlock);
         if (level >= seed->levelUnlock) {
             setActive(face, true);
             setActive(lock, false);
@@ -121,10 +122,14 @@ void DialogCaytrong::btnHatgiongclick(int id) {
 }
 
 bool DialogCaytrong::onButton(std::string_view handler, int argument) {
-    if (handler == "btnHatgiongclick") btnHatgiongclick(argument);
-    else if (handler == "btnNext") btnNext();
-    else if (handler == "dragScrollHo") dragScrollHo(argument);
-    else return false;
+    if (handler == "btnHatgiongclick")
+        btnHatgiongclick(argument);
+    else if (handler == "btnNext")
+        btnNext();
+    else if (handler == "dragScrollHo")
+        dragScrollHo(argument);
+    else
+        return false;
     return true;
 }
 

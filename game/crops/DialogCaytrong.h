@@ -14,7 +14,9 @@ class ScrollRect;
 
 namespace game {
 
-class DialogCaytrong : public platform::Component, public platform::ButtonHandler, public platform::PointerDownHandler {
+class DialogCaytrong : public platform::Component,
+                       public platform::ButtonHandler,
+                       public platform::PointerDownHandler {
 public:
     const char* typeName() const override { return "DialogCaytrong"; }
     void fields(platform::FieldVisitor& v) override;

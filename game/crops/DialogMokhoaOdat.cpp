@@ -5,9 +5,12 @@
 namespace game {
 
 bool DialogMokhoaOdat::onButton(std::string_view handler, int) {
-    if (handler == "btnYesMoOdatClick") btnYesMoOdatClick();
-    else if (handler == "btnNoMoodatClick") btnNoMoodatClick(&gameObject());
-    else return false;
+    if (handler == "btnYesMoOdatClick")
+        btnYesMoOdatClick();
+    else if (handler == "btnNoMoodatClick")
+        btnNoMoodatClick(&gameObject());
+    else
+        return false;
     return true;
 }
 

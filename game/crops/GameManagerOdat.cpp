@@ -48,7 +48,8 @@ platform::GameObject* cloneTool(GameManagerControll& gm, const platform::Ref<pla
                                 platform::Vec3 pos) {
     platform::GameObject* tool = clone(gm, templ, pos);
     if (tool)
-        if (const platform::GameObject* sickle = gm.objLuoiliemThuhoach.get()) tool->setLocalRotation(sickle->rotation());
+        if (const platform::GameObject* sickle = gm.objLuoiliemThuhoach.get())
+            tool->setLocalRotation(sickle->rotation());
     return tool;
 }
 
@@ -82,10 +83,10 @@ void _sinhObjThuhoach(platform::GameObject* obj, int idsp, const std::string& na
     if (!gm || !obj) return;
     enum class Kind { Rolled, Item, Map, Rubbish, None };
     const Kind kind = nameObj == "caytrong" || nameObj == "nhamay" || nameObj == "convat" ? Kind::Rolled
-                      : nameObj == "vatphamcv"                                           ? Kind::Item
-                      : nameObj == "momap"                                               ? Kind::Map
-                      : nameObj == "rac"                                                 ? Kind::Rubbish
-                                                                                         : Kind::None;
+                      : nameObj == "vatphamcv"                                            ? Kind::Item
+                      : nameObj == "momap"                                                ? Kind::Map
+                      : nameObj == "rac"                                                  ? Kind::Rubbish
+                                                                                          : Kind::None;
     // An unknown kind has no pictures to show; a pop-up left without a lifetime would stay forever.
     if (kind == Kind::None) return;
     platform::GameObject* popup = clone(*gm, gm->objThuhoach, obj->position());
@@ -121,8 +122,11 @@ void _sinhObjThuhoach(platform::GameObject* obj, int idsp, const std::string& na
                 setActive(childAt(popup, 2), true);
                 setIcon(childAt(childAt(popup, 2), 0), item(*gm, gm->idCua).hinhanh);
                 break;
-            case Kind::Rubbish: setActive(icon, false); break;
-            case Kind::None: break;
+            case Kind::Rubbish:
+                setActive(icon, false);
+                break;
+            case Kind::None:
+                break;
         }
         gm->scene().destroy(popup, kPopupSeconds);
     }
@@ -134,8 +138,8 @@ void _sinhObjLuoiliem(platform::GameObject* plot) {
     if (!gm || !plot) return;
     if (platform::GameObject* old = gm->dialogTime.get()) gm->scene().destroy(old);
     const platform::Vec3 p = plot->position();
-    platform::GameObject* panel =
-        clone(*gm, lastTappedIsTree(*gm) ? gm->cvGiothuhoach : gm->objLuoiliem, {p.x, p.y + kPanelLift, p.z}, plot);
+    platform::GameObject* panel = clone(*gm, lastTappedIsTree(*gm) ? gm->cvGiothuhoach : gm->objLuoiliem,
+                                        {p.x, p.y + kPanelLift, p.z}, plot);
     gm->dialogTime = panel;
     if (!panel) return;
     if (tutorialAt(1)) {
@@ -232,7 +236,8 @@ void hatgiongclick(int id) {
 }
 
 void delayInstance() {
-    if (GameManagerControll* gm = manager()) gm->invokeLater(kItemMakeSeconds, [] { Until::checkInstanItemMake = false; });
+    if (GameManagerControll* gm = manager())
+        gm->invokeLater(kItemMakeSeconds, [] { Until::checkInstanItemMake = false; });
 }
 
 }  // namespace game

@@ -35,7 +35,8 @@ platform::GameObject* dialogOf(const GameManagerControll& gm) {
 platform::Vec2 dialogPoint(const GameManagerControll& gm) {
     platform::GameObject* d = dialogOf(gm);
     platform::GameObject* panel = childAt(d, 0);
-    if (const auto* rect = panel ? panel->getComponent<platform::RectTransform>() : nullptr) return rect->worldCenter();
+    if (const auto* rect = panel ? panel->getComponent<platform::RectTransform>() : nullptr)
+        return rect->worldCenter();
     return Until::centerCamera();
 }
 
@@ -44,7 +45,8 @@ void showSign(std::vector<platform::Ref<platform::GameObject>>& list) {
 }
 
 // A bought plot of the group at the place of its first locked plot, empty, with its id.
-OdatControll* placePlot(GameManagerControll& gm, const std::string& name, const platform::GameObject& locked, int id) {
+OdatControll* placePlot(GameManagerControll& gm, const std::string& name, const platform::GameObject& locked,
+                        int id) {
     const platform::GameObject* templ = getOdat(name);
     if (!templ) return nullptr;
     platform::GameObject* plotObject = gm.scene().instantiate(*templ, locked.position(), getTflodat(name));
@@ -76,7 +78,8 @@ platform::Routine delayAnimMoodat(platform::Ref<platform::GameObject> objOdatlic
     const auto* seller = locked->getComponent<MouseDownOdatkhoa>();
     const std::string name = seller ? seller->nameLodat : std::string();
     const platform::Vec3 at = locked->position();
-    if (const platform::GameObject* templ = gm->animMoodat.get()) gm->animodat = gm->scene().instantiate(*templ, at);
+    if (const platform::GameObject* templ = gm->animMoodat.get())
+        gm->animodat = gm->scene().instantiate(*templ, at);
     co_await platform::WaitSeconds{kOpeningSeconds};
     gm = manager();
     if (!gm) co_return;
@@ -116,7 +119,8 @@ platform::GameObject* getTflodat(const std::string& name) {
     return nullptr;
 }
 
-std::vector<platform::Ref<platform::GameObject>>* lockedListOf(GameManagerControll& gm, const std::string& name) {
+std::vector<platform::Ref<platform::GameObject>>* lockedListOf(GameManagerControll& gm,
+                                                               const std::string& name) {
     if (name == kFirstGroup) return &gm.odatKhoa;
     if (name == kSecondGroup) return &gm.odatKhoa1;
     if (name == kThirdGroup) return &gm.odatKhoa2;

@@ -23,7 +23,8 @@ constexpr float kOpeningSeconds = 3;
 platform::GameObject* getOdat(const std::string& name);
 platform::GameObject* getTflodat(const std::string& name);
 std::vector<platform::Ref<platform::GameObject>>* getArOdatkhoa(const std::string& name);
-std::vector<platform::Ref<platform::GameObject>>* lockedListOf(GameManagerControll& gm, const std::string& name);
+std::vector<platform::Ref<platform::GameObject>>* lockedListOf(GameManagerControll& gm,
+                                                               const std::string& name);
 // The id a group's first bought plot gets: 6 for "Odat dat", 0 for the others.
 int firstBoughtId(const std::string& name);
 

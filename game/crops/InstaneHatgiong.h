@@ -32,7 +32,9 @@ public:
     // How far the finger must leave the bar, up or down, to pull a seed out (world units).
     static constexpr float kMinPull = 0.3f;
     static constexpr float kMaxPull = 2.0f;
-    static bool pullsSeed(float verticalDistance) { return verticalDistance > kMinPull && verticalDistance < kMaxPull; }
+    static bool pullsSeed(float verticalDistance) {
+        return verticalDistance > kMinPull && verticalDistance < kMaxPull;
+    }
 };
 
 }  // namespace game

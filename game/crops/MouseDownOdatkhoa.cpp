@@ -49,13 +49,15 @@ void MouseDownOdatkhoa::tap() {
         if (!click) {
             startRoutine(delayClick());
             gm->showObjText(gameObject().position().xy(),
-                            Until::localized("Mở khóa cấp ", "Unlock level ") + std::to_string(levelUnlock), false);
+                            Until::localized("Mở khóa cấp ", "Unlock level ") + std::to_string(levelUnlock),
+                            false);
         }
         return;
     }
     if (!prefs->checkHuongdan()) {
         // It cannot be tapped again while its dialog is open.
-        if (auto* collider = gameObject().getComponent<platform::PolygonCollider2D>()) collider->setEnabled(false);
+        if (auto* collider = gameObject().getComponent<platform::PolygonCollider2D>())
+            collider->setEnabled(false);
         openDialog();
         return;
     }

@@ -171,8 +171,8 @@ void OdatControll::buyKcpt() {
     if (!prefs || !gm) return;
     const int price = getKcpt();
     if (prefs->getDiamod() < price) {
-        gm->showObjText(gameObject().position().xy(), Until::localized("Không đủ kim cương", "Not enough diamond"),
-                        false);
+        gm->showObjText(gameObject().position().xy(),
+                        Until::localized("Không đủ kim cương", "Not enough diamond"), false);
         return;
     }
     prefs->exceptDiamod(price);

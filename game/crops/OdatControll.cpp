@@ -140,7 +140,8 @@ void OdatControll::trongcay(int id) {
     assert(seed.caytrong && "only crops are planted");
     if (!seed.caytrong) return;
     if (prefs->getCoin() < seed.giamua) {
-        gm->showObjText(gameObject().position().xy(), Until::localized("Không đủ vàng", "Not enough gold"), false);
+        gm->showObjText(gameObject().position().xy(), Until::localized("Không đủ vàng", "Not enough gold"),
+                        false);
         return;
     }
     idCay = id;

@@ -43,8 +43,8 @@ public:
     platform::Ref<platform::SpriteRenderer> anhCay;      // the crop picture, on child 0
     platform::Ref<platform::Animator> animOdat;
     int idCay = 0;
-    int kcpt = 0;     // not read: the price comes from the catalog
-    int audio = -1;   // sound effect of planting; -1 for none
+    int kcpt = 0;    // not read: the price comes from the catalog
+    int audio = -1;  // sound effect of planting; -1 for none
     Caytrong caytrong;
     platform::Ref<platform::GameObject> tuoinuoc;  // the marker shown (water or shovel), or none
     bool checkShowShopcaytrong = false;

@@ -34,7 +34,8 @@ constexpr float kButtonPitch = 150, kRowMargin = 16;
 
 std::string growthText(int seconds) {
     if (seconds % 3600 == 0) return std::to_string(seconds / 3600) + "h";
-    if (seconds >= 3600) return std::to_string(seconds / 3600) + "h" + std::to_string(seconds % 3600 / 60) + "m";
+    if (seconds >= 3600)
+        return std::to_string(seconds / 3600) + "h" + std::to_string(seconds % 3600 / 60) + "m";
     if (seconds % 60 == 0) return std::to_string(seconds / 60) + "m";
     if (seconds > 60) return std::to_string(seconds / 60) + "m" + std::to_string(seconds % 60) + "s";
     return std::to_string(seconds) + "s";
@@ -97,9 +98,12 @@ void OdatField::awake() {
     GameManagerControll* gm = scene().findComponent<GameManagerControll>(true);
     buildStartingPlots(db);
     buildLockedPlots(db, gm);
-    if (auto* bar = panelHatgiong ? panelHatgiong->getComponent<DialogCaytrong>() : nullptr) buildSeedButtons(db, *bar);
-    if (gm) handOver(*gm);
-    else engine().log("OdatField: the scene has no GameManagerControll; the plots cannot be played");
+    if (auto* bar = panelHatgiong ? panelHatgiong->getComponent<DialogCaytrong>() : nullptr)
+        buildSeedButtons(db, *bar);
+    if (gm)
+        handOver(*gm);
+    else
+        engine().log("OdatField: the scene has no GameManagerControll; the plots cannot be played");
 }
 
 void OdatField::buildStartingPlots(const ContentDatabase& db) {
@@ -110,7 +114,8 @@ void OdatField::buildStartingPlots(const ContentDatabase& db) {
                          std::to_string(s.idOdat) + ")");
             continue;
         }
-        platform::GameObject* o = scene().instantiate(*templ, {s.position.x, s.position.y, 0}, container(s.loodat));
+        platform::GameObject* o =
+            scene().instantiate(*templ, {s.position.x, s.position.y, 0}, container(s.loodat));
         o->setName("Odat " + std::to_string(s.idOdat));
         if (auto* plot = o->getComponent<OdatControll>()) {
             plot->idOdat = s.idOdat;
@@ -127,7 +132,8 @@ void OdatField::buildLockedPlots(const ContentDatabase& db, GameManagerControll*
         std::vector<platform::Ref<platform::GameObject>> list;
         int n = 0;
         for (const LockedPlot& p : group.plots) {
-            platform::GameObject* o = scene().instantiate(*templ, {p.position.x, p.position.y, 0}, tfOdatKhoa.get());
+            platform::GameObject* o =
+                scene().instantiate(*templ, {p.position.x, p.position.y, 0}, tfOdatKhoa.get());
             o->setName(group.nameLodat + " khoa " + std::to_string(n++));
             if (auto* seller = o->getComponent<MouseDownOdatkhoa>()) {
                 seller->levelUnlock = p.levelUnlock;
@@ -137,7 +143,8 @@ void OdatField::buildLockedPlots(const ContentDatabase& db, GameManagerControll*
             list.emplace_back(o);
         }
         if (!gm) continue;
-        if (auto* target = lockedListOf(*gm, group.nameLodat); target && target->empty()) *target = std::move(list);
+        if (auto* target = lockedListOf(*gm, group.nameLodat); target && target->empty())
+            *target = std::move(list);
     }
 }
 
@@ -168,7 +175,8 @@ void OdatField::buildSeedButtons(const ContentDatabase& db, DialogCaytrong& bar)
                 press->handler = "btnHatgiongclick(" + std::to_string(s.idhatgiong) + ")";
                 press->target = &bar.gameObject();
             }
-            if (auto* icon = childAt(o, kIconChild) ? childAt(o, kIconChild)->getComponent<platform::Image>() : nullptr)
+            if (auto* icon = childAt(o, kIconChild) ? childAt(o, kIconChild)->getComponent<platform::Image>()
+                                                    : nullptr)
                 icon->sprite = seed.iconMake;
             platform::GameObject* face = childAt(o, kFaceChild);
             setText(childAt(face, 0), std::to_string(seed.giamua));
@@ -204,7 +212,8 @@ void OdatField::handOver(GameManagerControll& gm) const {
         giveIfEmpty(gm.objOdat0, Object(startingPlots_[0]));
         giveIfEmpty(gm.objOdat3, Object(startingPlots_[kTutorialPlantPlot]));
         if (gm.odatLuathuhoach.empty())
-            for (int i = 0; i < kTutorialPlots; ++i) gm.odatLuathuhoach.emplace_back(startingPlots_[static_cast<std::size_t>(i)]);
+            for (int i = 0; i < kTutorialPlots; ++i)
+                gm.odatLuathuhoach.emplace_back(startingPlots_[static_cast<std::size_t>(i)]);
     }
 }
 

@@ -23,11 +23,12 @@ public:
     using Objects = std::vector<Object>;
 
     // Templates.
-    Object odatTrong, odat2, odat3;  // a plot of each tag: "odat", "odat2", "odat3"
-    Object odatKhoa;                 // a locked plot
-    Object nutHatgiong;              // a seed button
+    Object odatTrong, odat2, odat3;                          // a plot of each tag: "odat", "odat2", "odat3"
+    Object odatKhoa;                                         // a locked plot
+    Object nutHatgiong;                                      // a seed button
     Object objHatroi, objChotuoinuoc, objXeng, animXengxuc;  // given to every plot built here
-    Object objLuoiliem, cvGiothuhoach, objLuoiliemThuhoach, objGiothuhoach, objTuoinuoc, binhtuoinuoc, animMoodat;
+    Object objLuoiliem, cvGiothuhoach, objLuoiliemThuhoach, objGiothuhoach, objTuoinuoc, binhtuoinuoc,
+        animMoodat;
     Objects loaiHatGiong;
     // Scene parts.
     Object tfOdat, tfOdat1, tfOdat2;  // bought and starting plots of each group

@@ -41,11 +41,16 @@ void OdatControll::tap() {
     gm->objOdatclick = this;
     const std::string& tag = gameObject().tag();
     Until::tagOdat = tag;
-    if (ttodat == "null") _showBarshopcaytrong(tag, true);
-    else if (ttodat == "caypt") gm->showCanvasTime(&gameObject(), timeClock, false);
-    else if (ttodat == "thuhoach") _sinhObjLuoiliem(&gameObject());
-    else if (ttodat == "tuoinuoc") chotuoinuoc();
-    else if (ttodat == "cayheo") xoaCayll();
+    if (ttodat == "null")
+        _showBarshopcaytrong(tag, true);
+    else if (ttodat == "caypt")
+        gm->showCanvasTime(&gameObject(), timeClock, false);
+    else if (ttodat == "thuhoach")
+        _sinhObjLuoiliem(&gameObject());
+    else if (ttodat == "tuoinuoc")
+        chotuoinuoc();
+    else if (ttodat == "cayheo")
+        xoaCayll();
 }
 
 // During the tutorial a plot answers only the step it belongs to: the planting plot opens the

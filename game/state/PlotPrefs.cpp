@@ -13,7 +13,8 @@ namespace game {
 
 namespace {
 
-std::string plotKey(std::string_view prefix, std::string_view loodat, int idOdat, std::string_view suffix = {}) {
+std::string plotKey(std::string_view prefix, std::string_view loodat, int idOdat,
+                    std::string_view suffix = {}) {
     std::string k;
     k.reserve(prefix.size() + loodat.size() + 12 + suffix.size());
     k.append(prefix).append(loodat).append(std::to_string(idOdat)).append(suffix);
@@ -48,10 +49,14 @@ std::string keySlodat(std::string_view namelodat) { return std::string(namelodat
 std::string keySlodatkhoa(std::string_view namelodat) { return std::string(namelodat) + "slodatkhoa"; }
 std::string keyCayOdat(std::string_view loodat, int idOdat) { return plotKey("odat", loodat, idOdat); }
 std::string keyIdcay(std::string_view loodat, int idOdat) { return plotKey("odat", loodat, idOdat, "cay"); }
-std::string keyTimeStartCay(std::string_view loodat, int idOdat) { return plotKey("timestartCay", loodat, idOdat); }
+std::string keyTimeStartCay(std::string_view loodat, int idOdat) {
+    return plotKey("timestartCay", loodat, idOdat);
+}
 std::string keyTuoinuoc(std::string_view loodat, int idOdat) { return plotKey("tuoinuoc", loodat, idOdat); }
 std::string keyCayllLon(std::string_view loodat, int idOdat) { return plotKey("caylllon", loodat, idOdat); }
-std::string keyTimeStartHeo(std::string_view loodat, int idOdat) { return plotKey("timecayllheo", loodat, idOdat); }
+std::string keyTimeStartHeo(std::string_view loodat, int idOdat) {
+    return plotKey("timecayllheo", loodat, idOdat);
+}
 std::string keyCayheo(std::string_view loodat, int idOdat) { return plotKey("cayheo", loodat, idOdat); }
 
 void adSlOdat(PlayerPrefsController& prefs, std::string_view namelodat, int sl) {

@@ -13,11 +13,11 @@ class PlayerPrefsController;
 // Key builders; `loodat` is the group name, `idOdat` the plot id.
 std::string keySlodat(std::string_view namelodat);
 std::string keySlodatkhoa(std::string_view namelodat);
-std::string keyCayOdat(std::string_view loodat, int idOdat);    // "odat" + G + N
-std::string keyIdcay(std::string_view loodat, int idOdat);      // "odat" + G + N + "cay"
+std::string keyCayOdat(std::string_view loodat, int idOdat);  // "odat" + G + N
+std::string keyIdcay(std::string_view loodat, int idOdat);    // "odat" + G + N + "cay"
 std::string keyTimeStartCay(std::string_view loodat, int idOdat);
 std::string keyTuoinuoc(std::string_view loodat, int idOdat);
-std::string keyCayllLon(std::string_view loodat, int idOdat);   // note the three l's
+std::string keyCayllLon(std::string_view loodat, int idOdat);  // note the three l's
 std::string keyTimeStartHeo(std::string_view loodat, int idOdat);
 std::string keyCayheo(std::string_view loodat, int idOdat);
 

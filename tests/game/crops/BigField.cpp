@@ -21,8 +21,10 @@ platform::HeadlessGameDef bigFieldDef() {
 BigField::BigField(int count, int perRow, platform::Vec2 origin, int item) : game(bigFieldDef()) {
     game.frames(2);
     // Past the tutorial, the daily reward taken today, gold for every seed.
-    for (const auto& [key, value] : {std::pair<const char*, int>{"huongdan", 1}, {"buochuongdan", 0},
-                                     {"daygame62026", 15}, {"coin", 1000000}})
+    for (const auto& [key, value] : {std::pair<const char*, int>{"huongdan", 1},
+                                     {"buochuongdan", 0},
+                                     {"daygame62026", 15},
+                                     {"coin", 1000000}})
         game.prefs().setInt(key, value);
     game.restart();
     game.wait(1.2);

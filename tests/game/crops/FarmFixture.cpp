@@ -1,9 +1,10 @@
 #include "FarmFixture.h"
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <unistd.h>
 
 namespace game::test {
 
@@ -17,8 +18,9 @@ struct QuickContent {
         std::filesystem::temp_directory_path() / ("farm-crops-quick-" + std::to_string(::getpid()));
     QuickContent() {
         std::filesystem::create_directories(dir);
-        std::filesystem::copy(platform::AssetPaths::fromEnvironment().content, dir,
-                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::copy(
+            platform::AssetPaths::fromEnvironment().content, dir,
+            std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
         nlohmann::json items = nlohmann::json::parse(std::ifstream(dir / "items.json"));
         items["items"][kWheat]["timept"] = 30;
         items["items"][kApple]["timept"] = 100;

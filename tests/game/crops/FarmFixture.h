@@ -1,6 +1,8 @@
 #pragma once
 // The real game, headless, in the play scene with a fixed clock, seed and language, for the crop
 // fields: plots found by group and id, the saved plot keys, and a farm past the tutorial.
+#include <gtest/gtest.h>
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -10,8 +12,6 @@
 #include "game/crops/OdatControll.h"
 #include "game/state/PlayerPrefsController.h"
 #include "platform/headless/HeadlessGame.h"
-
-#include <gtest/gtest.h>
 
 namespace game::test {
 
@@ -34,7 +34,8 @@ struct Farm {
 
     // A first run, then a start with `saved` written over it. With the tutorial done (and the
     // daily reward taken today, 2026-06-15) plots answer taps as in normal play.
-    explicit Farm(const Saved& saved = {}, Tutorial tutorial = Tutorial::Done, platform::HeadlessGameDef def = farmDef())
+    explicit Farm(const Saved& saved = {}, Tutorial tutorial = Tutorial::Done,
+                  platform::HeadlessGameDef def = farmDef())
         : game(std::move(def)) {
         game.frames(2);
         Saved first;

@@ -50,7 +50,8 @@ TEST(PlotKeys, PlantingItemNineOnPlotZeroOfTheSecondFieldWritesItsThreeKeys) {
     cam.setPosition({-7.0f, 3.5f, cam.position().z});
     farm.run(
         "tap \"type:OdatControll[idOdat=0,loodat=Odat dat 1]\"\nwait 0.5\n"
-        "expect-active name:CropsCanvas/panelHatgiong/Bars/Bar1 true\ntap button:btnHatgiongclick(9)\nwait 0.1");
+        "expect-active name:CropsCanvas/panelHatgiong/Bars/Bar1 true\ntap button:btnHatgiongclick(9)\nwait "
+        "0.1");
     const int now = Until::timeNow();
     EXPECT_EQ(farm.saved("odatOdat dat 10"), 1);
     EXPECT_EQ(farm.saved("odatOdat dat 10cay"), 9);
@@ -72,10 +73,11 @@ TEST(TapRule, NeedsTheReleaseCloseToThePress) {
         Farm farm;
         platform::TouchCameraController::checkCamFollow = true;
         platform::GameObject* plot = &farm.plot("Odat dat", 4)->gameObject();
-        const platform::Vec2 at = platform::Camera::main(*farm.game.scene())->worldToScreen(plot->position().xy());
+        const platform::Vec2 at =
+            platform::Camera::main(*farm.game.scene())->worldToScreen(plot->position().xy());
         const auto px = [](float v) { return std::to_string(static_cast<int>(v)); };
-        farm.run("press screen:" + px(at.x) + "," + px(at.y) + "\nmove screen:" + px(at.x + static_cast<float>(c.dx)) +
-                 "," + px(at.y) + "\nrelease\nwait 0.3");
+        farm.run("press screen:" + px(at.x) + "," + px(at.y) + "\nmove screen:" +
+                 px(at.x + static_cast<float>(c.dx)) + "," + px(at.y) + "\nrelease\nwait 0.3");
         EXPECT_EQ(farm.game.find("name:CropsCanvas/panelHatgiong")->activeSelf(), c.opens) << c.dx << " px";
     }
 }

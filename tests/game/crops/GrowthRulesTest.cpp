@@ -16,26 +16,29 @@ class GrowingStage : public ::testing::TestWithParam<StageCase> {};
 TEST_P(GrowingStage, PicksThePictureForTheSecondsLeft) {
     const StageCase& c = GetParam();
     EXPECT_EQ(growingStage(c.tree, c.grown, c.timeCay, c.timeClock), c.stage)
-        << "T=" << c.timeCay << " R=" << c.timeClock << (c.tree ? (c.grown ? " grown tree" : " young tree") : " crop");
+        << "T=" << c.timeCay << " R=" << c.timeClock
+        << (c.tree ? (c.grown ? " grown tree" : " young tree") : " crop");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Boundaries, GrowingStage,
     ::testing::Values(
         // A 30 s crop: thirds.
-        StageCase{false, false, 30, 30, 1}, StageCase{false, false, 30, 20, 1}, StageCase{false, false, 30, 19, 2},
-        StageCase{false, false, 30, 10, 2}, StageCase{false, false, 30, 9, 3}, StageCase{false, false, 30, 1, 3},
+        StageCase{false, false, 30, 30, 1}, StageCase{false, false, 30, 20, 1},
+        StageCase{false, false, 30, 19, 2}, StageCase{false, false, 30, 10, 2},
+        StageCase{false, false, 30, 9, 3}, StageCase{false, false, 30, 1, 3},
         // A 20 s crop: T/3 = 6 drops the remainder, so the stages change at 14 and 8.
-        StageCase{false, false, 20, 14, 1}, StageCase{false, false, 20, 13, 2}, StageCase{false, false, 20, 8, 2},
-        StageCase{false, false, 20, 7, 3},
+        StageCase{false, false, 20, 14, 1}, StageCase{false, false, 20, 13, 2},
+        StageCase{false, false, 20, 8, 2}, StageCase{false, false, 20, 7, 3},
         // A 100 s tree on its first growth: fifths.
-        StageCase{true, false, 100, 100, 1}, StageCase{true, false, 100, 80, 1}, StageCase{true, false, 100, 79, 2},
-        StageCase{true, false, 100, 60, 2}, StageCase{true, false, 100, 59, 3}, StageCase{true, false, 100, 40, 3},
-        StageCase{true, false, 100, 39, 4}, StageCase{true, false, 100, 20, 4}, StageCase{true, false, 100, 19, 5},
-        StageCase{true, false, 100, 1, 5},
+        StageCase{true, false, 100, 100, 1}, StageCase{true, false, 100, 80, 1},
+        StageCase{true, false, 100, 79, 2}, StageCase{true, false, 100, 60, 2},
+        StageCase{true, false, 100, 59, 3}, StageCase{true, false, 100, 40, 3},
+        StageCase{true, false, 100, 39, 4}, StageCase{true, false, 100, 20, 4},
+        StageCase{true, false, 100, 19, 5}, StageCase{true, false, 100, 1, 5},
         // A grown tree regrowing: the full tree, then the fruiting one in the second half.
-        StageCase{true, true, 100, 66, 4}, StageCase{true, true, 100, 50, 4}, StageCase{true, true, 100, 49, 5},
-        StageCase{true, true, 100, 1, 5}));
+        StageCase{true, true, 100, 66, 4}, StageCase{true, true, 100, 50, 4},
+        StageCase{true, true, 100, 49, 5}, StageCase{true, true, 100, 1, 5}));
 
 TEST(RipeStage, IsTheFourthPictureOfACropAndTheSixthOfATree) {
     EXPECT_EQ(ripeStage(false), 4);

@@ -46,8 +46,9 @@ TEST(Growth, TreeShowsItsFifthsOnTheFirstGrowthAndHalvesWhenGrown) {
     Farm farm({{kTrees + "slodatkhoa", 1}, {kTrees + "slodat", 1}}, Farm::Tutorial::Done, quickFarmDef());
     OdatControll& tree = *farm.plot(kTrees, 0);
     tree.trongcay(kApple);
-    expectStages(farm, tree,
-                 {{100, 1}, {80, 1}, {79, 2}, {60, 2}, {59, 3}, {40, 3}, {39, 4}, {20, 4}, {19, 5}, {1, 5}, {0, 6}});
+    expectStages(
+        farm, tree,
+        {{100, 1}, {80, 1}, {79, 2}, {60, 2}, {59, 3}, {40, 3}, {39, 4}, {20, 4}, {19, 5}, {1, 5}, {0, 6}});
     setCayllLon(farm.prefs(), kTrees, 0, 1);
     expectStages(farm, tree, {{67, 4}, {50, 4}, {49, 5}, {1, 5}, {0, 6}});
 }
@@ -72,8 +73,13 @@ TEST(Growth, CountsDownOnceASecondAndRipens) {
 }
 
 TEST(Growth, WateredTreeRegrowsWithAThirdDone) {
-    Farm farm({{kTrees + "slodatkhoa", 1}, {kTrees + "slodat", 1}, {keyCayOdat(kTrees, 0), 1},
-                      {keyIdcay(kTrees, 0), kApple}, {keyTimeStartCay(kTrees, 0), 0}, {"vpkho77", 1}}, Farm::Tutorial::Done, quickFarmDef());
+    Farm farm({{kTrees + "slodatkhoa", 1},
+               {kTrees + "slodat", 1},
+               {keyCayOdat(kTrees, 0), 1},
+               {keyIdcay(kTrees, 0), kApple},
+               {keyTimeStartCay(kTrees, 0), 0},
+               {"vpkho77", 1}},
+              Farm::Tutorial::Done, quickFarmDef());
     OdatControll& tree = *farm.plot(kTrees, 0);
     ASSERT_EQ(tree.ttodat, "thuhoach");
     tree.thuhoach();
@@ -92,8 +98,12 @@ TEST(Growth, WateredTreeRegrowsWithAThirdDone) {
 }
 
 TEST(Growth, HarvestedTreeWithersAfterHalfItsTimeAndIsNeverWatered) {
-    Farm farm({{kTrees + "slodatkhoa", 1}, {kTrees + "slodat", 1}, {keyCayOdat(kTrees, 0), 1},
-                      {keyIdcay(kTrees, 0), kApple}, {keyTimeStartCay(kTrees, 0), 0}}, Farm::Tutorial::Done, quickFarmDef());
+    Farm farm({{kTrees + "slodatkhoa", 1},
+               {kTrees + "slodat", 1},
+               {keyCayOdat(kTrees, 0), 1},
+               {keyIdcay(kTrees, 0), kApple},
+               {keyTimeStartCay(kTrees, 0), 0}},
+              Farm::Tutorial::Done, quickFarmDef());
     OdatControll& tree = *farm.plot(kTrees, 0);
     tree.thuhoach();
     EXPECT_EQ(tree.timeClockHeo, 50);
@@ -182,9 +192,14 @@ TEST(Growth, RestoresFromTheSavedStartAfterARestart) {
 }
 
 TEST(Growth, RestoresRipeFromAStartOfZeroOrInTheFutureAndEmptyOnceHarvested) {
-    Farm farm({{keyCayOdat(kFirst, 2), 1}, {keyIdcay(kFirst, 2), 1}, {keyTimeStartCay(kFirst, 2), 0},
-                      {keyCayOdat(kFirst, 3), 0}, {keyIdcay(kFirst, 3), 1},
-                      {keyCayOdat(kFirst, 4), 1}, {keyIdcay(kFirst, 4), 6}, {keyTimeStartCay(kFirst, 4), 33000000}});
+    Farm farm({{keyCayOdat(kFirst, 2), 1},
+               {keyIdcay(kFirst, 2), 1},
+               {keyTimeStartCay(kFirst, 2), 0},
+               {keyCayOdat(kFirst, 3), 0},
+               {keyIdcay(kFirst, 3), 1},
+               {keyCayOdat(kFirst, 4), 1},
+               {keyIdcay(kFirst, 4), 6},
+               {keyTimeStartCay(kFirst, 4), 33000000}});
     EXPECT_EQ(farm.plot(kFirst, 2)->ttodat, "thuhoach");
     EXPECT_EQ(farm.plot(kFirst, 3)->ttodat, "null") << "an emptied plot keeps its crop id, unread";
     EXPECT_EQ(farm.plot(kFirst, 4)->ttodat, "thuhoach") << "a start after now: the clock went back";

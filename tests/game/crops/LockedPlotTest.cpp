@@ -14,7 +14,9 @@ namespace {
 
 const std::string kFirst = "Odat dat", kSecond = "Odat dat 1";
 
-std::string lockedSel(const std::string& group, int n) { return "\"name:Odat/Khoa/" + group + " khoa " + std::to_string(n) + "\""; }
+std::string lockedSel(const std::string& group, int n) {
+    return "\"name:Odat/Khoa/" + group + " khoa " + std::to_string(n) + "\"";
+}
 
 platform::GameObject* locked(Farm& farm, const std::string& group, int n) {
     return farm.game.find("name:Odat/Khoa/" + group + " khoa " + std::to_string(n));
@@ -58,7 +60,8 @@ TEST(LockedPlot, FirstPurchaseOfTheFirstFieldBecomesPlotSix) {
     Farm farm({{"level", 2}});
     farm.run("tap " + lockedSel(kFirst, 0) +
              "\nwait 0.5\nexpect-text name:CropsDialogCanvas/DialogMoOdat/Panel/Coin/Amount 20"
-             "\nexpect-text name:CropsDialogCanvas/DialogMoOdat/Panel/Gem/Amount 1\ntap button:btnYesMoOdatClick\nwait 3.5");
+             "\nexpect-text name:CropsDialogCanvas/DialogMoOdat/Panel/Gem/Amount 1\ntap "
+             "button:btnYesMoOdatClick\nwait 3.5");
     OdatControll* bought = farm.plot(kFirst, 6);
     ASSERT_NE(bought, nullptr);
     EXPECT_EQ(bought->ttodat, "null");

@@ -22,12 +22,23 @@ TEST(CropScreenshots, PlantedFieldSicklePanelAndSeedBar) {
     // Ripe wheat, wheat sown 14 and 7 s ago, corn just sown, a bought plot with carrots.
     const int now = 16880400;
     Farm farm({{"level", 9},
-               {keyCayOdat("Odat dat", 0), 1}, {keyIdcay("Odat dat", 0), 0}, {keyTimeStartCay("Odat dat", 0), 0},
-               {keyCayOdat("Odat dat", 1), 1}, {keyIdcay("Odat dat", 1), 0}, {keyTimeStartCay("Odat dat", 1), now - 14},
-               {keyCayOdat("Odat dat", 3), 1}, {keyIdcay("Odat dat", 3), 0}, {keyTimeStartCay("Odat dat", 3), now - 7},
-               {keyCayOdat("Odat dat", 4), 1}, {keyIdcay("Odat dat", 4), 1}, {keyTimeStartCay("Odat dat", 4), now - 2},
-               {keySlodatkhoa("Odat dat"), 1}, {keySlodat("Odat dat"), 7},
-               {keyCayOdat("Odat dat", 6), 1}, {keyIdcay("Odat dat", 6), 2}, {keyTimeStartCay("Odat dat", 6), now - 100}});
+               {keyCayOdat("Odat dat", 0), 1},
+               {keyIdcay("Odat dat", 0), 0},
+               {keyTimeStartCay("Odat dat", 0), 0},
+               {keyCayOdat("Odat dat", 1), 1},
+               {keyIdcay("Odat dat", 1), 0},
+               {keyTimeStartCay("Odat dat", 1), now - 14},
+               {keyCayOdat("Odat dat", 3), 1},
+               {keyIdcay("Odat dat", 3), 0},
+               {keyTimeStartCay("Odat dat", 3), now - 7},
+               {keyCayOdat("Odat dat", 4), 1},
+               {keyIdcay("Odat dat", 4), 1},
+               {keyTimeStartCay("Odat dat", 4), now - 2},
+               {keySlodatkhoa("Odat dat"), 1},
+               {keySlodat("Odat dat"), 7},
+               {keyCayOdat("Odat dat", 6), 1},
+               {keyIdcay("Odat dat", 6), 2},
+               {keyTimeStartCay("Odat dat", 6), now - 100}});
     platform::Camera& cam = *platform::Camera::main(*farm.game.scene());
     cam.gameObject().setPosition({-3.6f, 5.6f, cam.gameObject().position().z});
     cam.orthographicSize = 3.5f;
@@ -43,11 +54,21 @@ TEST(CropScreenshots, PlantedFieldSicklePanelAndSeedBar) {
 TEST(CropScreenshots, TreesRipeWaitingForWaterAndWithered) {
     const std::string g = "Odat dat 2";
     const int now = 16880400;
-    Farm farm({{"level", 12}, {keySlodatkhoa(g), 3}, {keySlodat(g), 3},
-               {keyCayOdat(g, 0), 1}, {keyIdcay(g, 0), 13}, {keyTimeStartCay(g, 0), 0},
-               {keyCayOdat(g, 1), 1}, {keyIdcay(g, 1), 14}, {keyTuoinuoc(g, 1), 1}, {keyCayllLon(g, 1), 1},
+    Farm farm({{"level", 12},
+               {keySlodatkhoa(g), 3},
+               {keySlodat(g), 3},
+               {keyCayOdat(g, 0), 1},
+               {keyIdcay(g, 0), 13},
+               {keyTimeStartCay(g, 0), 0},
+               {keyCayOdat(g, 1), 1},
+               {keyIdcay(g, 1), 14},
+               {keyTuoinuoc(g, 1), 1},
+               {keyCayllLon(g, 1), 1},
                {keyTimeStartHeo(g, 1), now},
-               {keyCayOdat(g, 2), 1}, {keyIdcay(g, 2), 15}, {keyTuoinuoc(g, 2), 1}, {keyCayllLon(g, 2), 1},
+               {keyCayOdat(g, 2), 1},
+               {keyIdcay(g, 2), 15},
+               {keyTuoinuoc(g, 2), 1},
+               {keyCayllLon(g, 2), 1},
                {keyTimeStartHeo(g, 2), now - 4000}});
     platform::Camera& cam = *platform::Camera::main(*farm.game.scene());
     cam.gameObject().setPosition({-13.6f, 2.3f, cam.gameObject().position().z});

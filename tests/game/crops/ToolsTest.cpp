@@ -31,8 +31,11 @@ Saved ripe(const std::string& group, int id, int item) {
 
 // Saved keys of a harvested tree that waits for water since `since`.
 Saved waiting(int id, int since) {
-    return {{keyCayOdat(kTrees, id), 1}, {keyIdcay(kTrees, id), kApple}, {keyTuoinuoc(kTrees, id), 1},
-            {keyCayllLon(kTrees, id), 1}, {keyTimeStartHeo(kTrees, id), since}};
+    return {{keyCayOdat(kTrees, id), 1},
+            {keyIdcay(kTrees, id), kApple},
+            {keyTuoinuoc(kTrees, id), 1},
+            {keyCayllLon(kTrees, id), 1},
+            {keyTimeStartHeo(kTrees, id), since}};
 }
 
 template <class... Lists>
@@ -44,9 +47,10 @@ Saved all(Lists... lists) {
 
 TEST(Sickle, HarvestsAnnualPlotsOfBothFieldsButNoTreeAndSwingsOnlyOverTheFirst) {
     Farm farm(all(ripe(kFirst, 3, kWheat), ripe(kSecond, 0, kRice), ripe(kTrees, 0, kApple),
-                         Saved{
-                             {kSecond + "slodatkhoa", 1}, {kSecond + "slodat", 1}, {kTrees + "slodatkhoa", 1},
-                             {kTrees + "slodat", 1}}));
+                  Saved{{kSecond + "slodatkhoa", 1},
+                        {kSecond + "slodat", 1},
+                        {kTrees + "slodatkhoa", 1},
+                        {kTrees + "slodat", 1}}));
     lookAt(farm, -7.5, 3.8);
     farm.run("tap " + plotSel(kFirst, 3) + "\nwait 0.5\npress type:DragLuoiliem\nmove " + plotSel(kFirst, 3));
     farm.run("move " + plotSel(kFirst, 3) + "\nframes 3");
@@ -56,7 +60,8 @@ TEST(Sickle, HarvestsAnnualPlotsOfBothFieldsButNoTreeAndSwingsOnlyOverTheFirst) 
     farm.run("move " + plotSel(kSecond, 0) + "\nframes 3\nmove " + plotSel(kSecond, 0) + "\nframes 3");
     EXPECT_EQ(farm.saved(keyCayOdat(kSecond, 0)), 0);
     EXPECT_FALSE(sickle->getComponent<platform::Animator>()->getBool("thuhoach")) << "no swing over odat2";
-    farm.run("move " + plotSel(kTrees, 0) + "\nframes 3\nmove " + plotSel(kTrees, 0) + "\nframes 3\nrelease\nwait 0.2");
+    farm.run("move " + plotSel(kTrees, 0) + "\nframes 3\nmove " + plotSel(kTrees, 0) +
+             "\nframes 3\nrelease\nwait 0.2");
     EXPECT_EQ(farm.plot(kTrees, 0)->ttodat, "thuhoach") << "only the basket picks a tree";
     EXPECT_EQ(farm.saved("vpkho0"), 4);
     EXPECT_EQ(farm.saved("vpkho7"), 1);
@@ -65,7 +70,8 @@ TEST(Sickle, HarvestsAnnualPlotsOfBothFieldsButNoTreeAndSwingsOnlyOverTheFirst) 
 
 TEST(Sickle, SwingsWhileOverARipePlotOfTheFirstField) {
     Farm farm(all(ripe(kFirst, 0, kWheat), ripe(kFirst, 3, kWheat)));
-    farm.run("tap " + plotSel(kFirst, 0) + "\nwait 0.5\npress type:DragLuoiliem\nmove screen:900,300\nframes 2");
+    farm.run("tap " + plotSel(kFirst, 0) +
+             "\nwait 0.5\npress type:DragLuoiliem\nmove screen:900,300\nframes 2");
     platform::GameObject* sickle = farm.game.scene()->findWithTag("luoiliem");
     ASSERT_NE(sickle, nullptr);
     platform::Animator& swing = *sickle->getComponent<platform::Animator>();
@@ -77,16 +83,19 @@ TEST(Sickle, SwingsWhileOverARipePlotOfTheFirstField) {
     farm.run("move screen:900,300\nframes 3");
     EXPECT_FALSE(swing.getBool("thuhoach"));
     farm.run("move screen:900,300\nrelease\nwait 0.2");
-    EXPECT_FALSE(platform::TouchCameraController::checkCamFollow) << "the camera is free once the tool is gone";
+    EXPECT_FALSE(platform::TouchCameraController::checkCamFollow)
+        << "the camera is free once the tool is gone";
 }
 
 TEST(WateringCan, WatersEveryWaitingTreeItPassesOncePerCan) {
     const int now = 16880400;  // 2026-06-15 09:00:00
-    Farm farm(all(waiting(0, now), waiting(1, now), Saved{{kTrees + "slodatkhoa", 2}, {kTrees + "slodat", 2}, {"vpkho77", 3}}));
+    Farm farm(all(waiting(0, now), waiting(1, now),
+                  Saved{{kTrees + "slodatkhoa", 2}, {kTrees + "slodat", 2}, {"vpkho77", 3}}));
     lookAt(farm, -12.0, 2.0);
     farm.run("tap " + plotSel(kTrees, 0) + "\nwait 0.5\nexpect-text \"name:" + "Odat/Odat dat 2/" +
              farm.plot(kTrees, 0)->gameObject().name() + "/objTuoinuoc(Clone)/Content/Count/Number\" 3");
-    farm.run("drag type:DragLuoiliem[tuoinuoc=true] " + plotSel(kTrees, 0) + " " + plotSel(kTrees, 1) + " 1\nwait 0.3");
+    farm.run("drag type:DragLuoiliem[tuoinuoc=true] " + plotSel(kTrees, 0) + " " + plotSel(kTrees, 1) +
+             " 1\nwait 0.3");
     EXPECT_EQ(farm.saved("vpkho77"), 1);
     EXPECT_EQ(farm.plot(kTrees, 0)->ttodat, "caypt");
     EXPECT_EQ(farm.plot(kTrees, 1)->ttodat, "caypt");
@@ -95,10 +104,11 @@ TEST(WateringCan, WatersEveryWaitingTreeItPassesOncePerCan) {
 
 TEST(Shovel, DigsOutOnlyTheTreeItWasTakenFor) {
     const int now = 16880400;
-    Farm farm(all(waiting(0, now), waiting(1, now), Saved{{kTrees + "slodatkhoa", 2}, {kTrees + "slodat", 2}}));
+    Farm farm(
+        all(waiting(0, now), waiting(1, now), Saved{{kTrees + "slodatkhoa", 2}, {kTrees + "slodat", 2}}));
     lookAt(farm, -12.0, 2.0);
-    farm.run("tap " + plotSel(kTrees, 1) + "\nwait 0.5\ndrag type:DragLuoiliem[xoacay=true] " + plotSel(kTrees, 0) +
-             " " + plotSel(kTrees, 1) + " 1");
+    farm.run("tap " + plotSel(kTrees, 1) + "\nwait 0.5\ndrag type:DragLuoiliem[xoacay=true] " +
+             plotSel(kTrees, 0) + " " + plotSel(kTrees, 1) + " 1");
     EXPECT_EQ(farm.saved(keyCayOdat(kTrees, 0)), 1) << "not the tree last tapped";
     EXPECT_EQ(farm.saved(keyCayOdat(kTrees, 1)), 0);
     farm.game.wait(2.5);
@@ -113,7 +123,8 @@ TEST(HarvestPopup, GivesOneBonusToolOrPillAboutOneTimeInTen) {
     constexpr int kPopups = 400;
     for (int i = 0; i < kPopups; ++i) _sinhObjThuhoach(&at, 40, "nhamay");
     int bonus = 0;
-    for (int id = farm.gm().idCua; id < farm.gm().idSpeedTime; ++id) bonus += farm.saved("vpkho" + std::to_string(id));
+    for (int id = farm.gm().idCua; id < farm.gm().idSpeedTime; ++id)
+        bonus += farm.saved("vpkho" + std::to_string(id));
     EXPECT_GT(bonus, kPopups / 20);
     EXPECT_LT(bonus, kPopups / 5);
     EXPECT_EQ(farm.saved("vpkho" + std::to_string(farm.gm().idSpeedTime)), 0) << "the upper end is not drawn";
