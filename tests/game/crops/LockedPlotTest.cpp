@@ -48,6 +48,20 @@ TEST(LockedPlot, BelowItsLevelSaysWhichLevelOpensItOncePerSecond) {
     EXPECT_EQ(floating(farm, "Unlock level 3"), 1);
 }
 
+TEST(LockedPlot, SpeaksVietnameseOnAVietnameseDevice) {
+    Farm farm({{keySlodatkhoa(kFirst), 1}, {keySlodat(kFirst), 7}, {"coin", 0}}, Farm::Tutorial::Done,
+              farmDef("vi"));
+    farm.run("tap " + lockedSel(kFirst, 1) + "\nwait 0.3");
+    EXPECT_EQ(floating(farm, "Mở khóa cấp 3"), 1);
+    farm.run("tap \"type:OdatControll[idOdat=3,loodat=Odat dat]\"\nwait 0.5");
+    EXPECT_EQ(farm.game.find("name:CropsCanvas/panelHatgiong/Bars/Bar0/Scroll/Content/Hatgiong 1/Lock/Text")
+                  ->getComponent<platform::Text>()
+                  ->text,
+              "Mở khóa cấp 2");
+    farm.run("tap button:btnHatgiongclick(0)\nwait 0.3");
+    EXPECT_EQ(floating(farm, "Không đủ vàng"), 1);
+}
+
 TEST(LockedPlot, OnlyTheFirstOfItsGroupIsOnSale) {
     Farm farm({{"level", 10}});
     EXPECT_TRUE(locked(farm, kFirst, 0)->child(0)->activeSelf());
