@@ -9,7 +9,6 @@
 #include "game/core/GameManagerControll.h"
 #include "game/state/PlayerPrefsController.h"
 #include "platform/scene/Engine.h"
-#include "platform/store/PreferenceStore.h"
 
 namespace game {
 
@@ -35,21 +34,6 @@ const DataNongSan& catalog() {
     return gm && gm->dataNongSan ? *gm->dataNongSan : gameContent().items;
 }
 
-platform::PreferenceStore* storeOf(const PlayerPrefsController& prefs) {
-    platform::PreferenceStore* s = prefs.engine().store();
-    assert(s && "the engine has no preference store");
-    return s;
-}
-
-int readInt(const PlayerPrefsController& prefs, const std::string& key) {
-    const platform::PreferenceStore* s = storeOf(prefs);
-    return s ? s->getInt(key) : 0;
-}
-
-void writeInt(PlayerPrefsController& prefs, const std::string& key, int value) {
-    if (platform::PreferenceStore* s = storeOf(prefs)) s->setInt(key, value);
-}
-
 int clampToInt(std::int64_t v) {
     return static_cast<int>(
         std::clamp<std::int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
@@ -62,9 +46,9 @@ std::string positionLine(int pos, int line) { return std::to_string(pos) + std::
 std::vector<ItemOrder> loadLines(PlayerPrefsController& prefs, int pos) {
     const DataNongSan& items = catalog();
     std::vector<ItemOrder> lines;
-    const int count = readInt(prefs, keyOrder(pos));
+    const int count = prefs.readInt(keyOrder(pos));
     for (int j = 1; j <= count; ++j) {
-        const ItemOrder line(readInt(prefs, keyOrderIdvp(pos, j)), readInt(prefs, keyOrderSoluong(pos, j)));
+        const ItemOrder line(prefs.readInt(keyOrderIdvp(pos, j)), prefs.readInt(keyOrderSoluong(pos, j)));
         if (!items.has(line.idVatphams) || line.soluong <= 0) {
             prefs.engine().log("save: order " + std::to_string(pos) + " line " + std::to_string(j) + " (" +
                                keyOrderIdvp(pos, j) + " = " + std::to_string(line.idVatphams) + ", " +
@@ -126,9 +110,9 @@ void newOrder(PlayerPrefsController& prefs, int pos) {
     platform::Random& random = prefs.engine().random();
     const int n = random.range(1, getSlItemOrder(prefs));
     prefs.engine().log("=======New order====: " + std::to_string(pos) + "====");
-    writeInt(prefs, keyOrderExp(pos), 0);
+    prefs.writeInt(keyOrderExp(pos), 0);
     // The count goes first, so an order that gets no line cannot show the lines of the one before.
-    writeInt(prefs, keyOrder(pos), 0);
+    prefs.writeInt(keyOrder(pos), 0);
     const OrderIds ids = orderIds();
     for (int j = 1; j <= n; ++j) {
         const int id = getIdVpOrder(prefs);
@@ -140,9 +124,9 @@ void newOrder(PlayerPrefsController& prefs, int pos) {
         }
         int q = random.range(1, getSoluongVPorder(prefs));
         if (id >= ids.idStarTA && id <= ids.idEndTA) q = random.range(1, getSoluongVPThucan(prefs));
-        writeInt(prefs, keyOrder(pos), j);
-        writeInt(prefs, keyOrderIdvp(pos, j), id);
-        writeInt(prefs, keyOrderSoluong(pos, j), q);
+        prefs.writeInt(keyOrder(pos), j);
+        prefs.writeInt(keyOrderIdvp(pos, j), id);
+        prefs.writeInt(keyOrderSoluong(pos, j), q);
     }
 }
 
@@ -157,10 +141,10 @@ std::vector<ListOrder> getListOrder(PlayerPrefsController& prefs) {
     for (int p = 0; p < kOrderCount; ++p) {
         ListOrder order;
         order.itemOrders = loadLines(prefs, p);
-        int exp = readInt(prefs, keyOrderExp(p));
+        int exp = prefs.readInt(keyOrderExp(p));
         if (exp == 0) {
             exp = getExpOrder(prefs, order.itemOrders);
-            writeInt(prefs, keyOrderExp(p), exp);
+            prefs.writeInt(keyOrderExp(p), exp);
         }
         order.exp = exp;
         const int names = static_cast<int>(std::min(prefs.listNameV.size(), prefs.listNameE.size()));

@@ -70,6 +70,11 @@ void PlayerPrefsController::writeInt(std::string_view key, int value) {
     if (platform::PreferenceStore* s = store()) s->setInt(key, value);
 }
 
+bool PlayerPrefsController::hasKey(std::string_view key) const {
+    const platform::PreferenceStore* s = store();
+    return s && s->hasKey(key);
+}
+
 void PlayerPrefsController::addTo(std::string_view key, int amount) {
     // Saturates instead of wrapping: a balance never turns negative by growing too large.
     writeInt(key, clampToInt(static_cast<std::int64_t>(readInt(key)) + amount));

@@ -75,6 +75,11 @@ public:
 
     static constexpr float kRecheckDelaySeconds = 5;
 
+    // Plain int keys, for the key groups kept in their own files (plots, orders, map, rewards).
+    int readInt(std::string_view key) const;
+    void writeInt(std::string_view key, int value);
+    bool hasKey(std::string_view key) const;
+
 protected:
     void awake() override;
     void onDisable() override;
@@ -82,8 +87,6 @@ protected:
 
 private:
     platform::PreferenceStore* store() const;
-    int readInt(std::string_view key) const;
-    void writeInt(std::string_view key, int value);
     void addTo(std::string_view key, int amount);
     void subtractClamped(std::string_view key, int amount);
     void refreshMainScreen();

@@ -1,13 +1,11 @@
 #include "game/state/PlotPrefs.h"
 
-#include <cassert>
 #include <cstdint>
 #include <limits>
 
 #include "game/core/Until.h"
 #include "game/state/PlayerPrefsController.h"
 #include "platform/scene/Engine.h"
-#include "platform/store/PreferenceStore.h"
 
 namespace game {
 
@@ -21,26 +19,11 @@ std::string plotKey(std::string_view prefix, std::string_view loodat, int idOdat
     return k;
 }
 
-platform::PreferenceStore* storeOf(const PlayerPrefsController& prefs) {
-    platform::PreferenceStore* s = prefs.engine().store();
-    assert(s && "the engine has no preference store");
-    return s;
-}
-
-int readInt(const PlayerPrefsController& prefs, const std::string& key) {
-    const platform::PreferenceStore* s = storeOf(prefs);
-    return s ? s->getInt(key) : 0;
-}
-
-void writeInt(PlayerPrefsController& prefs, const std::string& key, int value) {
-    if (platform::PreferenceStore* s = storeOf(prefs)) s->setInt(key, value);
-}
-
 void addInt(PlayerPrefsController& prefs, const std::string& key, int amount) {
     // Saturates instead of wrapping, like every other counter of the save.
-    const std::int64_t sum = static_cast<std::int64_t>(readInt(prefs, key)) + amount;
+    const std::int64_t sum = static_cast<std::int64_t>(prefs.readInt(key)) + amount;
     const std::int64_t hi = std::numeric_limits<int>::max(), lo = std::numeric_limits<int>::min();
-    writeInt(prefs, key, static_cast<int>(sum > hi ? hi : sum < lo ? lo : sum));
+    prefs.writeInt(key, static_cast<int>(sum > hi ? hi : sum < lo ? lo : sum));
 }
 
 }  // namespace
@@ -63,59 +46,59 @@ void adSlOdat(PlayerPrefsController& prefs, std::string_view namelodat, int sl) 
     addInt(prefs, keySlodat(namelodat), sl);
 }
 int getSlodat(const PlayerPrefsController& prefs, std::string_view namelodat) {
-    return readInt(prefs, keySlodat(namelodat));
+    return prefs.readInt(keySlodat(namelodat));
 }
 void adSlOdatkhoa(PlayerPrefsController& prefs, std::string_view namelodat, int sl) {
     addInt(prefs, keySlodatkhoa(namelodat), sl);
 }
 int getSlodatkhoa(const PlayerPrefsController& prefs, std::string_view namelodat) {
-    return readInt(prefs, keySlodatkhoa(namelodat));
+    return prefs.readInt(keySlodatkhoa(namelodat));
 }
 
 void saveCayOdat(PlayerPrefsController& prefs, std::string_view loodat, int idOdat, int idCay) {
-    writeInt(prefs, keyCayOdat(loodat, idOdat), 1);
-    writeInt(prefs, keyIdcay(loodat, idOdat), idCay);
-    writeInt(prefs, keyTimeStartCay(loodat, idOdat), Until::timeNow());
+    prefs.writeInt(keyCayOdat(loodat, idOdat), 1);
+    prefs.writeInt(keyIdcay(loodat, idOdat), idCay);
+    prefs.writeInt(keyTimeStartCay(loodat, idOdat), Until::timeNow());
 }
 void removeCayOdat(PlayerPrefsController& prefs, std::string_view loodat, int idOdat) {
-    writeInt(prefs, keyCayOdat(loodat, idOdat), 0);
+    prefs.writeInt(keyCayOdat(loodat, idOdat), 0);
 }
 bool checkCayTrenodat(const PlayerPrefsController& prefs, std::string_view loodat, int idOdat) {
-    return readInt(prefs, keyCayOdat(loodat, idOdat)) > 0;
+    return prefs.readInt(keyCayOdat(loodat, idOdat)) > 0;
 }
 int getIdcay(const PlayerPrefsController& prefs, std::string_view loodat, int idOdat) {
-    return readInt(prefs, keyIdcay(loodat, idOdat));
+    return prefs.readInt(keyIdcay(loodat, idOdat));
 }
 void setTimeStartCay(PlayerPrefsController& prefs, std::string_view loodat, int idOdat, int t) {
-    writeInt(prefs, keyTimeStartCay(loodat, idOdat), t);
+    prefs.writeInt(keyTimeStartCay(loodat, idOdat), t);
 }
 int getTimeStarCay(const PlayerPrefsController& prefs, std::string_view loodat, int idOdat) {
-    return readInt(prefs, keyTimeStartCay(loodat, idOdat));
+    return prefs.readInt(keyTimeStartCay(loodat, idOdat));
 }
 
 void setTuoinuocCayll(PlayerPrefsController& prefs, std::string_view loodat, int idOdat, int value) {
-    writeInt(prefs, keyTuoinuoc(loodat, idOdat), value);
+    prefs.writeInt(keyTuoinuoc(loodat, idOdat), value);
 }
 bool getTuoinuocCayll(const PlayerPrefsController& prefs, std::string_view loodat, int idOdat) {
-    return readInt(prefs, keyTuoinuoc(loodat, idOdat)) > 0;
+    return prefs.readInt(keyTuoinuoc(loodat, idOdat)) > 0;
 }
 void setCayllLon(PlayerPrefsController& prefs, std::string_view loodat, int idOdat, int value) {
-    writeInt(prefs, keyCayllLon(loodat, idOdat), value);
+    prefs.writeInt(keyCayllLon(loodat, idOdat), value);
 }
 bool getCayllLon(const PlayerPrefsController& prefs, std::string_view loodat, int idOdat) {
-    return readInt(prefs, keyCayllLon(loodat, idOdat)) > 0;
+    return prefs.readInt(keyCayllLon(loodat, idOdat)) > 0;
 }
 void setTimeStartHeo(PlayerPrefsController& prefs, std::string_view loodat, int idOdat, int value) {
-    writeInt(prefs, keyTimeStartHeo(loodat, idOdat), value);
+    prefs.writeInt(keyTimeStartHeo(loodat, idOdat), value);
 }
 int getTimeStartHeo(const PlayerPrefsController& prefs, std::string_view loodat, int idOdat) {
-    return readInt(prefs, keyTimeStartHeo(loodat, idOdat));
+    return prefs.readInt(keyTimeStartHeo(loodat, idOdat));
 }
 void setCayheo(PlayerPrefsController& prefs, std::string_view loodat, int idOdat, int value) {
-    writeInt(prefs, keyCayheo(loodat, idOdat), value);
+    prefs.writeInt(keyCayheo(loodat, idOdat), value);
 }
 bool getCayheo(const PlayerPrefsController& prefs, std::string_view loodat, int idOdat) {
-    return readInt(prefs, keyCayheo(loodat, idOdat)) > 0;
+    return prefs.readInt(keyCayheo(loodat, idOdat)) > 0;
 }
 
 }  // namespace game

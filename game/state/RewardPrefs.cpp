@@ -1,11 +1,8 @@
 #include "game/state/RewardPrefs.h"
 
-#include <cassert>
-
 #include "game/state/PlayerPrefsController.h"
 #include "platform/device/LocalDateTime.h"
 #include "platform/scene/Engine.h"
-#include "platform/store/PreferenceStore.h"
 
 namespace game {
 
@@ -19,21 +16,6 @@ constexpr const char* kDayNow = "DayNow";
 constexpr const char* kMonthNow = "MonthNow";
 constexpr const char* kYearNow = "YearNow";
 
-platform::PreferenceStore* storeOf(const PlayerPrefsController& prefs) {
-    platform::PreferenceStore* s = prefs.engine().store();
-    assert(s && "the engine has no preference store");
-    return s;
-}
-
-int readInt(const PlayerPrefsController& prefs, const std::string& key) {
-    const platform::PreferenceStore* s = storeOf(prefs);
-    return s ? s->getInt(key) : 0;
-}
-
-void writeInt(PlayerPrefsController& prefs, const std::string& key, int value) {
-    if (platform::PreferenceStore* s = storeOf(prefs)) s->setInt(key, value);
-}
-
 }  // namespace
 
 std::string keyDayDaNhan(int ngay) { return "ngaydanhan" + std::to_string(ngay); }
@@ -41,41 +23,40 @@ std::string keyDayGame(int month, int year) {
     return "daygame" + std::to_string(month) + std::to_string(year);
 }
 
-int getDayNextThuongngay(const PlayerPrefsController& prefs) { return readInt(prefs, kDayNext); }
+int getDayNextThuongngay(const PlayerPrefsController& prefs) { return prefs.readInt(kDayNext); }
 
 void setDayDaNhan(PlayerPrefsController& prefs, int ngay, int value) {
-    writeInt(prefs, keyDayDaNhan(ngay), value);
+    prefs.writeInt(keyDayDaNhan(ngay), value);
 }
 bool checkDayDaNhan(const PlayerPrefsController& prefs, int ngay) {
-    return readInt(prefs, keyDayDaNhan(ngay)) > 0;
+    return prefs.readInt(keyDayDaNhan(ngay)) > 0;
 }
 
 void setDayGame(PlayerPrefsController& prefs, int day, int month, int year) {
-    writeInt(prefs, keyDayGame(month, year), day);
+    prefs.writeInt(keyDayGame(month, year), day);
 }
 int getDayGame(const PlayerPrefsController& prefs, int month, int year) {
-    return readInt(prefs, keyDayGame(month, year));
+    return prefs.readInt(keyDayGame(month, year));
 }
 
-void setTimeStartKhicau(PlayerPrefsController& prefs, int t) { writeInt(prefs, kTimeStartKhicau, t); }
-int getTimeStarKhicau(const PlayerPrefsController& prefs) { return readInt(prefs, kTimeStartKhicau); }
-void setChonhanKC(PlayerPrefsController& prefs, int vl) { writeInt(prefs, kChonhanKhicau, vl); }
-bool getChonhanKC(const PlayerPrefsController& prefs) { return readInt(prefs, kChonhanKhicau) > 0; }
+void setTimeStartKhicau(PlayerPrefsController& prefs, int t) { prefs.writeInt(kTimeStartKhicau, t); }
+int getTimeStarKhicau(const PlayerPrefsController& prefs) { return prefs.readInt(kTimeStartKhicau); }
+void setChonhanKC(PlayerPrefsController& prefs, int vl) { prefs.writeInt(kChonhanKhicau, vl); }
+bool getChonhanKC(const PlayerPrefsController& prefs) { return prefs.readInt(kChonhanKhicau) > 0; }
 
 int getNumberWatchDay(PlayerPrefsController& prefs, const platform::LocalDateTime& today, int maxWatch) {
-    const platform::PreferenceStore* s = storeOf(prefs);
-    const bool counted = s && s->hasKey(kNumberWatchDay);
-    const bool sameDate = readInt(prefs, kDayNow) == today.day && readInt(prefs, kMonthNow) == today.month &&
-                          readInt(prefs, kYearNow) == today.year;
+    const bool counted = prefs.hasKey(kNumberWatchDay);
+    const bool sameDate = prefs.readInt(kDayNow) == today.day && prefs.readInt(kMonthNow) == today.month &&
+                          prefs.readInt(kYearNow) == today.year;
     if (!counted || !sameDate) {
-        writeInt(prefs, kNumberWatchDay, maxWatch);
-        writeInt(prefs, kDayNow, today.day);
-        writeInt(prefs, kMonthNow, today.month);
-        writeInt(prefs, kYearNow, today.year);
+        prefs.writeInt(kNumberWatchDay, maxWatch);
+        prefs.writeInt(kDayNow, today.day);
+        prefs.writeInt(kMonthNow, today.month);
+        prefs.writeInt(kYearNow, today.year);
     }
-    return readInt(prefs, kNumberWatchDay);
+    return prefs.readInt(kNumberWatchDay);
 }
 
-void setNumberWatchDay(PlayerPrefsController& prefs, int value) { writeInt(prefs, kNumberWatchDay, value); }
+void setNumberWatchDay(PlayerPrefsController& prefs, int value) { prefs.writeInt(kNumberWatchDay, value); }
 
 }  // namespace game
