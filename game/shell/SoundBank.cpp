@@ -1,6 +1,7 @@
 #include "game/shell/SoundBank.h"
 
-#include <fstream>
+#include "game/shell/JsonDocument.h"
+
 
 namespace game {
 
@@ -55,17 +56,8 @@ SoundBank SoundBank::read(const nlohmann::json& doc, const std::string& file,
 }
 
 SoundBank SoundBank::load(const std::string& path, std::vector<std::string>& problems) {
-    std::ifstream in(path);
-    if (!in) {
-        problems.push_back(path + ": the file is missing or cannot be read");
-        return {};
-    }
-    try {
-        return read(nlohmann::json::parse(in), path, problems);
-    } catch (const nlohmann::json::parse_error& e) {
-        problems.push_back(path + ": " + e.what());
-        return {};
-    }
+    const auto doc = readJsonDocument(path, problems);
+    return doc ? read(*doc, path, problems) : SoundBank{};
 }
 
 }  // namespace game

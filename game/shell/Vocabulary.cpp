@@ -1,6 +1,7 @@
 #include "game/shell/Vocabulary.h"
 
-#include <fstream>
+#include "game/shell/JsonDocument.h"
+
 
 namespace game {
 
@@ -41,17 +42,8 @@ Vocabulary Vocabulary::read(const nlohmann::json& doc, const std::string& file,
 }
 
 Vocabulary Vocabulary::load(const std::string& path, std::vector<std::string>& problems) {
-    std::ifstream in(path);
-    if (!in) {
-        problems.push_back(path + ": the file is missing or cannot be read");
-        return {};
-    }
-    try {
-        return read(nlohmann::json::parse(in), path, problems);
-    } catch (const nlohmann::json::parse_error& e) {
-        problems.push_back(path + ": " + e.what());
-        return {};
-    }
+    const auto doc = readJsonDocument(path, problems);
+    return doc ? read(*doc, path, problems) : Vocabulary{};
 }
 
 const std::string* Vocabulary::vietnamese(const std::string& english) const {
