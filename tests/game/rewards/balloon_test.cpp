@@ -14,18 +14,10 @@
 #include "game/state/RewardPrefs.h"
 #include "platform/device/Random.h"
 #include "tests/game/core/PlayFixture.h"
+#include "tests/game/rewards/RewardScript.h"
 
 namespace game::test {
 namespace {
-
-// Runs a session script of tests/scripts/rewards on a first run of the game.
-platform::ScriptResult runRewardScript(PlayGame& play, const std::string& name) {
-    std::ifstream in(std::string(FARM_SOURCE_DIR) + "/tests/scripts/rewards/" + name);
-    std::stringstream script;
-    script << in.rdbuf();
-    if (!in) return {2, name + ": cannot be read"};
-    return play.game.run(script.str());
-}
 
 TEST(KhicauRules, Countdown) {
     struct Case {
