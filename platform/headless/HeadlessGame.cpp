@@ -1,5 +1,7 @@
 #include "platform/headless/HeadlessGame.h"
 
+#include <nlohmann/json.hpp>
+
 #include <cassert>
 #include <cstdlib>
 #include <filesystem>
