@@ -123,15 +123,16 @@ def field(s, cx, cy, w, h, rows=6, crop=P.LEAF):
             s.ellipse(x, y - 5, 7, 6, fill=crop, width=1.8)
 
 
-def landscape(s, w, h, evening=False):
+def landscape(s, w, h, evening=False, sun=True):
     if evening:
         sky = s.gradient([(0, "#f7a86b"), (0.55, "#fcd592"), (1, "#fff0c8")])
     else:
         sky = s.gradient([(0, "#6ec6f0"), (0.6, "#a9def6"), (1, "#e4f6fb")])
     s.rect(0, 0, w, h, fill=sky, stroke="none")
     sun_y = h * 0.36 if evening else h * 0.17
-    s.circle(w * 0.78, sun_y, 62, fill=P.SUN, stroke=darker(P.SUN, 0.15), width=4, flat=True)
-    s.circle(w * 0.78, sun_y, 84, fill=P.SUN, stroke="none", opacity=0.25, flat=True)
+    if sun:
+        s.circle(w * 0.78, sun_y, 62, fill=P.SUN, stroke=darker(P.SUN, 0.15), width=4, flat=True)
+        s.circle(w * 0.78, sun_y, 84, fill=P.SUN, stroke="none", opacity=0.25, flat=True)
     for cx, cy, cw in ((w * 0.18, h * 0.14, 220), (w * 0.5, h * 0.09, 160),
                        (w * 0.92, h * 0.3, 180)):
         cloud(s, cx, cy, cw)

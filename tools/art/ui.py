@@ -472,7 +472,8 @@ def logo():
 
 def menu_bg():
     s = Svg(1280, 720, SW)
-    scenery.landscape(s, 1280, 720, evening=False)
+    # The logo carries its own sun; a second one in the sky would compete with it.
+    scenery.landscape(s, 1280, 720, evening=False, sun=False)
     return s
 
 
