@@ -1,5 +1,7 @@
 #include "platform/scene/JsonFieldWriter.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 // Writes a component's fields as JSON: for copying templates and for the debugging dump.
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "platform/scene/FieldVisitor.h"
 

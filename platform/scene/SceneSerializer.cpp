@@ -1,6 +1,7 @@
 #include "platform/scene/SceneSerializer.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 #include <filesystem>
 #include <fstream>
 
@@ -156,7 +157,7 @@ GameObject* SceneSerializer::build(Scene& scene, const json& def, GameObject* pa
 }
 
 std::vector<std::string> SceneSerializer::loadLayout(Scene& scene, const json& layout, const std::string& file) {
-    return loadLayouts(scene, {LayoutFile{layout, file}});
+    return loadLayouts(scene, {LayoutFile{&layout, file}});
 }
 
 std::vector<std::string> SceneSerializer::loadLayouts(Scene& scene, const std::vector<LayoutFile>& files) {
@@ -166,11 +167,12 @@ std::vector<std::string> SceneSerializer::loadLayouts(Scene& scene, const std::v
     std::vector<Pending> pending;
     std::vector<std::shared_ptr<json>> keep;
     for (const auto& f : files) {
-        if (!f.layout.is_object() || !f.layout.contains("objects") || !f.layout["objects"].is_array()) {
+        const json& layout = *f.layout;
+        if (!layout.is_object() || !layout.contains("objects") || !layout["objects"].is_array()) {
             errors.push_back(f.file + ": a scene layout needs an \"objects\" list");
             continue;
         }
-        for (const auto& def : f.layout["objects"]) buildObject(scene, def, nullptr, nullptr, f.file, errors, pending, keep);
+        for (const auto& def : layout["objects"]) buildObject(scene, def, nullptr, nullptr, f.file, errors, pending, keep);
     }
     // References are resolved once every file's objects exist.
     resolve(scene, pending, errors);
@@ -186,11 +188,14 @@ std::vector<std::string> SceneSerializer::loadLayoutFolder(Scene& scene, const s
         if (e.path().extension() == ".json") paths.push_back(e.path().string());
     if (ec) errors.push_back(folder + ": cannot be read (" + ec.message() + ")");
     std::sort(paths.begin(), paths.end());
+    std::vector<json> docs;
+    docs.reserve(paths.size());
     std::vector<LayoutFile> files;
     for (const auto& p : paths) {
         std::ifstream in(p);
         try {
-            files.push_back({json::parse(in), p});
+            docs.push_back(json::parse(in));
+            files.push_back({&docs.back(), p});
         } catch (const json::parse_error& e) {
             errors.push_back(p + ": " + e.what());  // the message gives the line and column
         }

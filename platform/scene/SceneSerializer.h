@@ -10,7 +10,7 @@
 // A component entry whose type the prefab already has sets fields on that component.
 // Object references are texts: "/Farm/House" from the scene root, "./Panel/Text" from the
 // definition's prefab (or copy) root; "@" in front means child indices instead of names.
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,7 +29,7 @@ public:
     static std::vector<std::string> loadLayout(Scene& scene, const nlohmann::json& layout, const std::string& file);
     // Several layout files into one scene; "/" references may name objects of any of them.
     struct LayoutFile {
-        nlohmann::json layout;
+        const nlohmann::json* layout;  // kept by the caller until the call returns
         std::string file;
     };
     static std::vector<std::string> loadLayouts(Scene& scene, const std::vector<LayoutFile>& files);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/scene/SceneSerializer.h"
 #include "tests/platform/physics/PhysicsHarness.h"
 

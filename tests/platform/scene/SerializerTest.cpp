@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/scene/Engine.h"
 #include "platform/scene/SceneSerializer.h"
 #include "tests/platform/scene/Recorder.h"
