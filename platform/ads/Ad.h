@@ -12,6 +12,19 @@ namespace platform {
 enum class AdKind : std::uint8_t { AppOpen, Interstitial, Rewarded };
 // "app-open", "interstitial", "rewarded": the names in ads.json and in scripts.
 const char* adKindName(AdKind kind);
+// The one of three per-kind values (settings, behaviours...) that belongs to `kind`.
+template <class T>
+T& byAdKind(AdKind kind, T& appOpen, T& interstitial, T& rewarded) {
+    switch (kind) {
+        case AdKind::AppOpen:
+            return appOpen;
+        case AdKind::Interstitial:
+            return interstitial;
+        case AdKind::Rewarded:
+            return rewarded;
+    }
+    return appOpen;
+}
 
 struct AdError {
     int code = 0;

@@ -17,15 +17,7 @@ AdsSettings AdsSettings::defaults() {
 }
 
 const AdUnitIds& AdsSettings::units(AdKind kind) const {
-    switch (kind) {
-        case AdKind::AppOpen:
-            return appOpen;
-        case AdKind::Interstitial:
-            return interstitial;
-        case AdKind::Rewarded:
-            return rewarded;
-    }
-    return appOpen;
+    return byAdKind(kind, appOpen, interstitial, rewarded);
 }
 
 AdUnitIds& AdsSettings::units(AdKind kind) {

@@ -11,15 +11,7 @@ OfflineAdBehaviour& OfflineAdsDef::behaviour(AdKind kind) {
 }
 
 const OfflineAdBehaviour& OfflineAdsDef::behaviour(AdKind kind) const {
-    switch (kind) {
-        case AdKind::AppOpen:
-            return appOpen;
-        case AdKind::Interstitial:
-            return interstitial;
-        case AdKind::Rewarded:
-            return rewarded;
-    }
-    return appOpen;
+    return byAdKind(kind, appOpen, interstitial, rewarded);
 }
 
 namespace {
