@@ -2,17 +2,11 @@
 
 #include "game/ads/InterstitialLink.h"
 #include "game/state/ContentConfig.h"
+#include "game/state/ObjectTags.h"
 #include "platform/scene/Engine.h"
 #include "platform/view/Camera.h"
 
 namespace game {
-
-namespace {
-
-constexpr const char* kFactoryTags[] = {"douong", "thucong", "nuongthit", "lonuong", "maythucan",
-                                        "maysua", "thomay",  "nhamay",    "daubep"};
-
-}  // namespace
 
 int gameClockValue(const platform::LocalDateTime& t) {
     return t.month * 2592000 + t.day * 86400 + t.hour * 3600 + t.minute * 60 + t.second;
@@ -41,7 +35,7 @@ void Until::reset(platform::Engine* engine, const ContentConfig* config) {
     checkInstanceObj = false;
     moveObj = false;
     checkShowDialogChild = false;
-    tagOdat = "odat";
+    tagOdat = object_tag::kOdat;
 }
 
 int Until::timeNow() {
@@ -55,11 +49,7 @@ std::string Until::localized(std::string_view vi, std::string_view en) {
     return std::string(checkLanguage() ? vi : en);
 }
 
-bool Until::checkTagNhamay(std::string_view tag) {
-    for (const char* t : kFactoryTags)
-        if (tag == t) return true;
-    return false;
-}
+bool Until::checkTagNhamay(std::string_view tag) { return isFactoryTag(tag); }
 
 float Until::getSize() {
     platform::Camera* cam = engine_ ? platform::Camera::main(*engine_) : nullptr;
