@@ -2,7 +2,6 @@
 
 #include "game/ads/InterstitialLink.h"
 #include "game/state/ContentConfig.h"
-#include "game/state/ObjectTags.h"
 #include "platform/scene/Engine.h"
 #include "platform/view/Camera.h"
 
@@ -20,22 +19,12 @@ float floatingScaleFor(float s) {
 
 void Until::reset(platform::Engine* engine, const ContentConfig* config) {
     engine_ = engine;
-    onSound = true;
-    checkThuhoachlua = false;
-    showPanel = false;
-    checkInstanHatgiong = false;
-    checkInstanItemMake = false;
-    maxLevel = config ? config->maxLevel : 50;
-    idNhamayClick = 0;
-    speedtime = config ? config->speedtime : 0.5f;
-    timeminspeed = config ? config->timeminspeed : 30;
-    tagNhamayClick.clear();
-    nhamayControll = nullptr;
-    itemMakeBtn = nullptr;
-    checkInstanceObj = false;
-    moveObj = false;
-    checkShowDialogChild = false;
-    tagOdat = object_tag::kOdat;
+    flags_ = UntilFlags{};
+    if (config) {
+        maxLevel = config->maxLevel;
+        speedtime = config->speedtime;
+        timeminspeed = config->timeminspeed;
+    }
 }
 
 int Until::timeNow() {
