@@ -6,6 +6,10 @@
 #include <string>
 #include <utility>
 
+namespace platform {
+class GameObject;
+}
+
 namespace game {
 
 struct SubsystemLinks {
@@ -21,6 +25,13 @@ struct SubsystemLinks {
     std::function<void()> loadPest;                        // restore the shown pet
     std::function<void(bool)> setBox2DPanelSx;             // the production panel's colliders
     std::function<void()> btnNoMoodatClick;                // dismiss the locked-plot purchase dialog
+    // Placement: a new copy of shop entry `objectNumber` of the list that `kindTag` names, at the
+    // screen centre, waiting to be placed; the price is charged only when it is confirmed.
+    std::function<platform::GameObject*(const std::string& kindTag, int objectNumber, int coint, int gem)>
+        instanceShopObj;
+    // The pet kind: show pet `id` at the pet's place, replacing the one shown; `newlyChosen` starts
+    // its production from now.
+    std::function<void(int id, bool newlyChosen)> showPet;
 };
 
 // Process-wide; cleared at every start of the game.
