@@ -1,6 +1,6 @@
 #include "game/crops/OdatField.h"
 
-#include "game/core/GameContent.h"
+#include "game/state/GameContent.h"
 #include "game/core/GameManagerControll.h"
 #include "game/crops/DialogCaytrong.h"
 #include "game/crops/GameManagerOdatKhoa.h"

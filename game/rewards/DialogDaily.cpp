@@ -1,6 +1,6 @@
 #include "game/rewards/DialogDaily.h"
 
-#include "game/core/GameContent.h"
+#include "game/state/GameContent.h"
 #include "game/core/GameManagerControll.h"
 #include "game/core/Until.h"
 #include "game/rewards/DailyRules.h"

@@ -1,9 +1,9 @@
 #include "game/rewards/RewardsField.h"
 
-#include "game/core/GameContent.h"
+#include "game/state/GameContent.h"
 #include "game/core/GameManagerControll.h"
 #include "game/core/TutorialLinks.h"
-#include "game/crops/CropLinks.h"
+#include "game/core/CropLinks.h"
 #include "game/rewards/GameManagerDaily.h"
 #include "game/rewards/GameManagerKhicau.h"
 #include "game/rewards/QuaKhiCau.h"

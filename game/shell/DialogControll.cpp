@@ -2,7 +2,7 @@
 
 #include "game/core/GameManagerControll.h"
 #include "game/core/Until.h"
-#include "game/shell/DialogRules.h"
+#include "game/core/DialogRules.h"
 #include "platform/camera/TouchCameraController.h"
 
 namespace game {

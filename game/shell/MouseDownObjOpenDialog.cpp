@@ -2,7 +2,7 @@
 
 #include "game/core/GameManagerControll.h"
 #include "game/core/SubsystemLinks.h"
-#include "game/shell/DialogRules.h"
+#include "game/core/DialogRules.h"
 
 namespace game {
 

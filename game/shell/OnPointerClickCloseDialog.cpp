@@ -2,7 +2,7 @@
 
 #include "game/core/Huongdan.h"
 #include "game/core/Until.h"
-#include "game/shell/DialogRules.h"
+#include "game/core/DialogRules.h"
 #include "game/state/PlayerPrefsController.h"
 #include "platform/anim/Animator.h"
 #include "platform/scene/Engine.h"

@@ -1,6 +1,6 @@
 #include "game/shell/Vocabulary.h"
 
-#include "game/shell/JsonDocument.h"
+#include "game/state/JsonDocument.h"
 
 
 namespace game {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "game/core/GameManagerControll.h"
-#include "game/core/GameSetup.h"
+#include "game/GameSetup.h"
 #include "game/map/LockmapControll.h"
 #include "game/map/MouseDownLockmap.h"
 #include "game/map/MouseDownRac.h"

@@ -8,7 +8,7 @@
 #include <map>
 #include <sstream>
 
-#include "game/core/GameContent.h"
+#include "game/state/GameContent.h"
 #include "game/core/Until.h"
 #include "game/rewards/DialogNhachinh.h"
 #include "game/rewards/ItemThanhtich.h"

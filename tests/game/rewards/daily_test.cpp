@@ -5,7 +5,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "game/core/GameContent.h"
+#include "game/state/GameContent.h"
 #include "game/core/Until.h"
 #include "game/rewards/DailyRules.h"
 #include "game/rewards/DialogDaily.h"

@@ -1,6 +1,6 @@
-#include "game/shell/SoundBank.h"
+#include "game/sound/SoundBank.h"
 
-#include "game/shell/JsonDocument.h"
+#include "game/state/JsonDocument.h"
 
 
 namespace game {

@@ -1,4 +1,4 @@
-#include "game/shell/JsonDocument.h"
+#include "game/state/JsonDocument.h"
 
 #include <fstream>
 
