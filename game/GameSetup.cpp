@@ -4,16 +4,16 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "game/ads/AdsSetup.h"
-#include "game/core/InterstitialLink.h"
-#include "game/core/CoreSetup.h"
-#include "game/sound/SoundSetup.h"
-#include "game/state/GameContent.h"
 #include "game/TutorialSetup.h"
+#include "game/ads/AdsSetup.h"
+#include "game/core/CoreSetup.h"
+#include "game/core/InterstitialLink.h"
 #include "game/crops/CropsSetup.h"
 #include "game/map/MapSetup.h"
 #include "game/rewards/RewardsSetup.h"
 #include "game/shell/ShellSetup.h"
+#include "game/sound/SoundSetup.h"
+#include "game/state/GameContent.h"
 #include "game/trade/TradeSetup.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/SceneSerializer.h"

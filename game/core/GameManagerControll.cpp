@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "game/core/ExperienceTable.h"
-#include "game/state/GameContent.h"
 #include "game/core/SubsystemLinks.h"
 #include "game/core/Until.h"
 #include "game/sound/SoundController.h"
+#include "game/state/GameContent.h"
 #include "game/state/PlayerPrefsController.h"
 #include "platform/anim/Animator.h"
 #include "platform/camera/TouchCameraController.h"

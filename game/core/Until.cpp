@@ -40,9 +40,7 @@ void Until::reset(platform::Engine* engine, const ContentConfig* config) {
     tagOdat = "odat";
 }
 
-int Until::timeNow() {
-    return engine_ ? gameClockNow(*engine_) : 0;
-}
+int Until::timeNow() { return engine_ ? gameClockNow(*engine_) : 0; }
 
 bool Until::checkLanguage() { return engine_ && engine_->language().isVietnamese(); }
 

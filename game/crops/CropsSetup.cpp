@@ -1,7 +1,7 @@
 #include "game/crops/CropsSetup.h"
 
-#include "game/core/SubsystemLinks.h"
 #include "game/core/CropLinks.h"
+#include "game/core/SubsystemLinks.h"
 #include "game/crops/DialogCaytrong.h"
 #include "game/crops/DialogMokhoaOdat.h"
 #include "game/crops/DragLuoiliem.h"

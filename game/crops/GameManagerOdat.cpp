@@ -2,9 +2,9 @@
 
 #include <array>
 
+#include "game/core/CropLinks.h"
 #include "game/core/GameManagerControll.h"
 #include "game/core/Until.h"
-#include "game/core/CropLinks.h"
 #include "game/crops/HatgiongForllow.h"
 #include "game/crops/OdatControll.h"
 #include "game/crops/SceneParts.h"

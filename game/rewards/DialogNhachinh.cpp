@@ -2,14 +2,14 @@
 
 #include <cmath>
 
-#include "game/state/GameContent.h"
+#include "game/core/DialogRules.h"
 #include "game/core/GameManagerControll.h"
 #include "game/core/SubsystemLinks.h"
 #include "game/core/Until.h"
 #include "game/rewards/ItemThanhtich.h"
 #include "game/rewards/MouseDownNhachinh.h"
 #include "game/rewards/ThanhtichProgress.h"
-#include "game/core/DialogRules.h"
+#include "game/state/GameContent.h"
 #include "game/state/PlayerPrefsController.h"
 #include "platform/anim/Animator.h"
 #include "platform/scene/Engine.h"

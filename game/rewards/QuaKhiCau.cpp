@@ -1,11 +1,11 @@
 #include "game/rewards/QuaKhiCau.h"
 
+#include "game/core/DialogRules.h"
 #include "game/core/GameManagerControll.h"
 #include "game/core/Until.h"
 #include "game/rewards/GameManagerDaily.h"
 #include "game/rewards/GameManagerKhicau.h"
 #include "game/rewards/KhicauRules.h"
-#include "game/core/DialogRules.h"
 #include "game/sound/SoundController.h"
 #include "game/state/PlayerPrefsController.h"
 #include "game/state/RewardPrefs.h"

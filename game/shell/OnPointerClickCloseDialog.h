@@ -7,7 +7,9 @@
 
 namespace game {
 
-class OnPointerClickCloseDialog : public platform::Component, public platform::PointerClickHandler, public ChatBox {
+class OnPointerClickCloseDialog : public platform::Component,
+                                  public platform::PointerClickHandler,
+                                  public ChatBox {
 public:
     const char* typeName() const override { return "OnPointerClickCloseDialog"; }
     void fields(platform::FieldVisitor& v) override {

@@ -19,7 +19,8 @@ void registerShell(platform::Engine& engine) {
     for (const std::string& p : problems) engine.log("localisation: " + p);
 
     links().giveButtonDialog = [](platform::GameObject& button, platform::GameObject* dialog) {
-        if (auto* opener = button.getComponent<DialogControll>(); opener && !opener->dialog) opener->dialog = dialog;
+        if (auto* opener = button.getComponent<DialogControll>(); opener && !opener->dialog)
+            opener->dialog = dialog;
     };
 
     platform::ComponentRegistry& c = engine.components();

@@ -2,7 +2,6 @@
 
 #include "game/state/JsonDocument.h"
 
-
 namespace game {
 
 namespace {

@@ -16,13 +16,13 @@ struct ConfiguredItemIds {
 };
 
 struct StateNotifications {
-    std::function<void()> refreshMainScreen;                  // currencies, experience or level changed
-    std::function<std::optional<int>(int level)> expTarget;   // the experience that completes `level`
-    std::function<void()> levelUp;                            // the level-up sequence
-    std::function<void()> checkOrders;                        // redraw the order board's ready marks
-    std::function<void()> checkAchievements;                  // count the achievements again
+    std::function<void()> refreshMainScreen;                 // currencies, experience or level changed
+    std::function<std::optional<int>(int level)> expTarget;  // the experience that completes `level`
+    std::function<void()> levelUp;                           // the level-up sequence
+    std::function<void()> checkOrders;                       // redraw the order board's ready marks
+    std::function<void()> checkAchievements;                 // count the achievements again
     std::function<std::optional<ConfiguredItemIds>()> sceneItemIds;  // the play scene's item ids
-    std::function<const DataNongSan*()> sceneCatalog;         // the play scene's item catalog
+    std::function<const DataNongSan*()> sceneCatalog;                // the play scene's item catalog
 };
 
 // Process-wide; cleared at every start of the game.

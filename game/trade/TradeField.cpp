@@ -2,10 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/state/GameContent.h"
 #include "game/core/GameManagerControll.h"
 #include "game/core/Huongdan.h"
 #include "game/core/SetOder.h"
+#include "game/state/GameContent.h"
 #include "platform/anim/Animator.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/SceneSerializer.h"
