@@ -29,6 +29,13 @@ struct SubsystemLinks {
     std::function<void(platform::GameObject*, int, const std::string&)> sinhObjThuhoach;
     // A main-screen button opens `dialog`, unless it already opens one of its own.
     std::function<void(platform::GameObject& button, platform::GameObject* dialog)> giveButtonDialog;
+    // Placement: a new copy of shop entry `objectNumber` of the list that `kindTag` names, at the
+    // screen centre, waiting to be placed; the price is charged only when it is confirmed.
+    std::function<platform::GameObject*(const std::string& kindTag, int objectNumber, int coint, int gem)>
+        instanceShopObj;
+    // The pet kind: show pet `id` at the pet's place, replacing the one shown; `newlyChosen` starts
+    // its production from now.
+    std::function<void(int id, bool newlyChosen)> showPet;
 };
 
 // Process-wide; cleared at every start of the game.
