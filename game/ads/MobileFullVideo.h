@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "game/ads/InterstitialLink.h"
+#include "game/core/InterstitialLink.h"
 #include "platform/scene/GameObject.h"
 
 namespace platform {

@@ -3,9 +3,9 @@
 
 #include <cassert>
 
+#include "game/core/CropLinks.h"
 #include "game/core/GameManagerControll.h"
 #include "game/core/Until.h"
-#include "game/crops/CropLinks.h"
 #include "game/crops/GameManagerOdat.h"
 #include "game/crops/GrowthRules.h"
 #include "game/crops/SceneParts.h"
