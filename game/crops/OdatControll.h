@@ -75,6 +75,7 @@ public:
     int getKcpt() override;
     void buyKcpt() override;
     void speedTime() override;
+    bool takesGrowthPill() const override { return ttodat == "caypt"; }
     int countdownCropId() const override { return idCay; }
 
     // --- pointer and overlaps (OdatInput.cpp)
@@ -116,6 +117,8 @@ private:
 
     TapRule tap_;
     int shownStage_ = 0;
+    // The plot whose "Not enough gold" floats now, or none.
+    static inline platform::Ref<OdatControll> shortageShownBy_;
     platform::RoutineHandle growth_;  // the growth countdown running, if any
     platform::RoutineHandle wither_;  // the wither countdown running, if any
 };
