@@ -6,6 +6,15 @@
 #include <ctime>
 #include <vector>
 
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define FARM_CALLGRIND_START() CALLGRIND_START_INSTRUMENTATION
+#define FARM_CALLGRIND_STOP() CALLGRIND_STOP_INSTRUMENTATION
+#else
+#define FARM_CALLGRIND_START()
+#define FARM_CALLGRIND_STOP()
+#endif
+
 #include "game/core/GameManagerControll.h"
 #include "game/core/Until.h"
 #include "game/crops/GameManagerOdat.h"
@@ -23,6 +32,15 @@ constexpr int kWheat = 0;
 constexpr int kFramesPerSecond = 60;
 
 double cpuSeconds() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
+
+// Under `valgrind --tool=callgrind --instr-atstart=no` only the measured frames are counted, not
+// the farm's set-up: instruction counts compare builds exactly on a busy machine.
+struct Measured {
+    Measured() { FARM_CALLGRIND_START(); }
+    ~Measured() { FARM_CALLGRIND_STOP(); }
+    Measured(const Measured&) = delete;
+    Measured& operator=(const Measured&) = delete;
+};
 
 // This thread's CPU time: what a frame costs, whatever else the machine runs at the same time.
 double threadCpuMs() {
@@ -79,7 +97,10 @@ void BM_ThousandPlotsOneHour(benchmark::State& state) {
         BigField field(kPlots, 40, {30, 12}, planted ? kPeanut : -1);
         state.ResumeTiming();
         const double c0 = cpuSeconds();
-        field.game.frames(seconds * kFramesPerSecond);
+        {
+            Measured measured;
+            field.game.frames(seconds * kFramesPerSecond);
+        }
         cpu += cpuSeconds() - c0;
         state.PauseTiming();
         if (planted && field.plots.back()->ttodat != "caypt")
@@ -99,6 +120,8 @@ BENCHMARK(BM_ThousandPlotsOneHour)
     ->Args({0, 3600})
     ->Args({1, 120})
     ->Args({0, 120})
+    ->Args({1, 10})
+    ->Args({0, 10})
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
 
@@ -111,8 +134,11 @@ void BM_FrameWithGrowingPlots(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         BigField field(plots, 50, {30, 12}, kPeanut);
-        field.game.frames(kFramesPerSecond);  // the planting pops are over
+        // The planting pops and their leaf effects are over (5,000 effects going at once is a
+        // frame of its own, not growing).
+        field.game.frames(5 * kFramesPerSecond);
         state.ResumeTiming();
+        Measured measured;
         for (int i = 0; i < kFrames; ++i) times.time([&] { field.game.frames(1); });
     }
     times.report(state, "frame_");
@@ -161,11 +187,15 @@ void BM_SickleSweepRipePlots(benchmark::State& state) {
         game::GameManagerControll::instance->objOdatclick = field.plots.front();
         game::_sinhluoiliemthuhoach(field.plots.front()->gameObject().position());
         state.ResumeTiming();
-        for (const game::OdatControll* p : field.plots) {
-            const platform::Vec2 at = screenOf(p);
-            for (int f = 0; f < kFramesPerPlot; ++f) {
-                input.push_back(platform::PointerInput{platform::PointerInput::Phase::Move, 0, at.x, at.y});
-                sweep.time(frame);
+        {
+            Measured measured;
+            for (const game::OdatControll* p : field.plots) {
+                const platform::Vec2 at = screenOf(p);
+                for (int f = 0; f < kFramesPerPlot; ++f) {
+                    input.push_back(
+                        platform::PointerInput{platform::PointerInput::Phase::Move, 0, at.x, at.y});
+                    sweep.time(frame);
+                }
             }
         }
         state.PauseTiming();

@@ -16,7 +16,7 @@ public:
     std::vector<Vec3> points;
 
 protected:
-    bool shapeFieldsEdited() const override { return points != syncedPoints_; }
+    bool shapeFieldsEdited() const override;
     void keepShapeFields() override { syncedPoints_ = points; }
 
 private:
