@@ -6,6 +6,7 @@
 
 #include "game/ads/AdsSetup.h"
 #include "game/ads/InterstitialLink.h"
+#include "game/animals/AnimalsSetup.h"
 #include "game/core/CoreSetup.h"
 #include "game/core/GameContent.h"
 #include "game/core/TutorialSetup.h"
@@ -54,6 +55,7 @@ void registerGame(platform::Engine& engine) {
     registerShell(engine);
     registerRewards(engine);
     registerCrops(engine);
+    registerAnimals(engine);
     registerTrade(engine);
     registerMap(engine);
     registerTutorial(engine);

@@ -32,6 +32,8 @@ struct SubsystemLinks {
     // The pet kind: show pet `id` at the pet's place, replacing the one shown; `newlyChosen` starts
     // its production from now.
     std::function<void(int id, bool newlyChosen)> showPet;
+    // The crop fields' harvest pop-up at `obj` for any producer ("convat", "nhamay", ...).
+    std::function<void(platform::GameObject* obj, int idsp, const std::string& nameObj)> sinhObjThuhoach;
 };
 
 // Process-wide; cleared at every start of the game.

@@ -1,0 +1,63 @@
+// Renders every pen kind hungry, eating and ready, the feed panel and an animal's countdown, in
+// English and Vietnamese, to PNG files in the build folder's screenshots/, to be looked at; the
+// test checks that each picture was written.
+#include <filesystem>
+
+#include "PenFarm.h"
+#include "game/state/AnimalPrefs.h"
+#include "game/state/ContentDatabase.h"
+#include "game/core/GameContent.h"
+#include "platform/view/Camera.h"
+
+namespace game::test {
+namespace {
+
+std::string screenshotPath(const std::string& name) {
+    const std::filesystem::path dir = std::filesystem::path(FARM_BINARY_DIR) / "screenshots";
+    std::filesystem::create_directories(dir);
+    return (dir / name).string();
+}
+
+// Every pen kind in a row, 4 cells apart: cells 310 + 4k go to the right and down.
+constexpr int kFirstCell = 248, kStep = 4;
+
+TEST(AnimalScreenshots, PensHungryEatingAndReadyInBothLanguages) {
+    for (const char* language : {"en", "vi"}) {
+        const std::string lang = language;
+        for (const char* state : {"idle", "eating", "ready"}) {
+            const std::string st = state;
+            Saved saved{{"vpkho19", 7}};
+            const auto& pens = gameContent().pens;
+            for (size_t p = 0; p < pens.size() && st != "idle"; ++p)
+                for (size_t a = 0; a < pens[p].convat.size(); ++a) {
+                    const int cell = kFirstCell + kStep * static_cast<int>(p);
+                    saved.emplace_back(keyChoan(cell, pens[p].convat[a].idConvat), 1);
+                    saved.emplace_back(keyTimeStartConvat(cell, pens[p].convat[a].idConvat),
+                                       st == "ready" ? 0 : kNow - 10);
+                }
+            PenFarm farm(saved, lang);
+            for (size_t p = 0; p < pens.size(); ++p)
+                farm.putPen(pens[p].key, kFirstCell + kStep * static_cast<int>(p));
+            platform::Camera& cam = *platform::Camera::main(*farm.game.scene());
+            const platform::Vec3 mid = farm.gm().tfLuoi.get()->child(kFirstCell + kStep * 3)->position();
+            cam.gameObject().setPosition({mid.x, mid.y + 0.6f, cam.gameObject().position().z});
+            cam.orthographicSize = 4.2f;
+            const std::string shot = "animals_pens_" + st + "_" + lang + ".png";
+            std::string lines = "wait 0.4\nscreenshot " + screenshotPath(shot);
+            if (st == "idle") {
+                const platform::Vec3 p = farm.gm().tfLuoi.get()->child(kFirstCell)->position();
+                lines += "\ntap " + world({p.x, p.y + 1.4f, 0}) +
+                         "\nwait 0.5\nscreenshot " + screenshotPath("animals_feed_panel_" + lang + ".png");
+            } else if (st == "eating") {
+                const platform::Vec3 p = farm.gm().tfLuoi.get()->child(kFirstCell + kStep)->position();
+                lines += "\ntap " + world({p.x - 0.55f, p.y - 0.1f, 0}) +
+                         "\nwait 0.5\nscreenshot " + screenshotPath("animals_countdown_" + lang + ".png");
+            }
+            farm.run(lines);
+            EXPECT_TRUE(std::filesystem::exists(screenshotPath(shot))) << shot;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace game::test
