@@ -12,6 +12,7 @@
 #include "game/state/PlayerPrefsController.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/physics/CircleCollider2D.h"
+#include "platform/view/SpriteRenderer.h"
 
 namespace game {
 
@@ -19,6 +20,10 @@ namespace {
 
 constexpr const char* kFeedBagTag = "tuithucan";
 constexpr int kCollectEffect = 1;
+
+void showPicture(platform::GameObject* o, const std::string& sprite) {
+    if (auto* s = o ? o->getComponent<platform::SpriteRenderer>() : nullptr) s->sprite = sprite;
+}
 
 }  // namespace
 
@@ -46,6 +51,9 @@ void MouseDownConvat::fields(platform::FieldVisitor& v) {
 void MouseDownConvat::start() {
     if (ChuongController* pen = chuongController.get()) idLuoi = pen->idChuong;
     spThucan = gameObject().child(1);
+    // The marker shows the product, the trough the feed.
+    showPicture(objhothuhoach.get() ? objhothuhoach.get()->child(0) : nullptr, sanpham);
+    showPicture(spThucan.get(), thucan);
     loadConvat();
 }
 

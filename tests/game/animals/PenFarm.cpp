@@ -1,9 +1,8 @@
 #include "PenFarm.h"
 
-#include <nlohmann/json.hpp>
+#include "PenOnCell.h"
 
 #include "game/core/GameSetup.h"
-#include "platform/scene/SceneSerializer.h"
 #include "platform/ui/Text.h"
 #include "platform/view/Camera.h"
 
@@ -38,16 +37,10 @@ void PenFarm::restartWith(const Saved& saved) {
 }
 
 ChuongController& PenFarm::putPen(const std::string& key, int cell) {
-    GameManagerControll& hub = gm();
-    platform::GameObject* at = hub.tfLuoi.get()->child(cell);
-    std::vector<std::string> errors;
-    const platform::Vec3 p = at->position();
-    const nlohmann::json def{{"prefab", key}, {"position", {p.x, p.y}}};
-    platform::GameObject* pen =
-        platform::SceneSerializer::build(*game.scene(), def, hub.tfChuong.get(), "test pen", errors);
-    EXPECT_TRUE(errors.empty()) << errors.front();
-    auto* c = pen->getComponent<ChuongController>();
-    c->restoreOnCell(cell);
+    std::string errors;
+    ChuongController* c = putPenOnCell(game, key, cell, errors);
+    EXPECT_TRUE(errors.empty()) << errors;
+    const platform::Vec3 p = c->gameObject().position();
     // The camera on the pen, so the script can reach it.
     platform::Camera& cam = *platform::Camera::main(*game.scene());
     cam.gameObject().setPosition({p.x, p.y + 0.5f, cam.gameObject().position().z});

@@ -2,6 +2,7 @@
 // English and Vietnamese, to PNG files in the build folder's screenshots/, to be looked at; the
 // test checks that each picture was written.
 #include <filesystem>
+#include <vector>
 
 #include "PenFarm.h"
 #include "game/state/AnimalPrefs.h"
@@ -18,8 +19,9 @@ std::string screenshotPath(const std::string& name) {
     return (dir / name).string();
 }
 
-// Every pen kind in a row, 4 cells apart: cells 310 + 4k go to the right and down.
-constexpr int kFirstCell = 248, kStep = 4;
+// Every pen kind on an open cell, in two rows, the first four at the back.
+constexpr int kCells[] = {14, 101, 189, 304, 196, 311, 399};
+constexpr int kShown = 5;  // the pen whose panels are shown
 
 TEST(AnimalScreenshots, PensHungryEatingAndReadyInBothLanguages) {
     for (const char* language : {"en", "vi"}) {
@@ -30,27 +32,25 @@ TEST(AnimalScreenshots, PensHungryEatingAndReadyInBothLanguages) {
             const auto& pens = gameContent().pens;
             for (size_t p = 0; p < pens.size() && st != "idle"; ++p)
                 for (size_t a = 0; a < pens[p].convat.size(); ++a) {
-                    const int cell = kFirstCell + kStep * static_cast<int>(p);
+                    const int cell = kCells[p];
                     saved.emplace_back(keyChoan(cell, pens[p].convat[a].idConvat), 1);
                     saved.emplace_back(keyTimeStartConvat(cell, pens[p].convat[a].idConvat),
                                        st == "ready" ? 0 : kNow - 10);
                 }
             PenFarm farm(saved, lang);
+            std::vector<ChuongController*> placed;
             for (size_t p = 0; p < pens.size(); ++p)
-                farm.putPen(pens[p].key, kFirstCell + kStep * static_cast<int>(p));
+                placed.push_back(&farm.putPen(pens[p].key, kCells[p]));
             platform::Camera& cam = *platform::Camera::main(*farm.game.scene());
-            const platform::Vec3 mid = farm.gm().tfLuoi.get()->child(kFirstCell + kStep * 3)->position();
-            cam.gameObject().setPosition({mid.x, mid.y + 0.6f, cam.gameObject().position().z});
+            cam.gameObject().setPosition({-1.5f, 2.4f, cam.gameObject().position().z});
             cam.orthographicSize = 4.2f;
             const std::string shot = "animals_pens_" + st + "_" + lang + ".png";
             std::string lines = "wait 0.4\nscreenshot " + screenshotPath(shot);
             if (st == "idle") {
-                const platform::Vec3 p = farm.gm().tfLuoi.get()->child(kFirstCell)->position();
-                lines += "\ntap " + world({p.x, p.y + 1.4f, 0}) +
+                lines += "\ntap " + roof(*placed[kShown]) +
                          "\nwait 0.5\nscreenshot " + screenshotPath("animals_feed_panel_" + lang + ".png");
             } else if (st == "eating") {
-                const platform::Vec3 p = farm.gm().tfLuoi.get()->child(kFirstCell + kStep)->position();
-                lines += "\ntap " + world({p.x - 0.55f, p.y - 0.1f, 0}) +
+                lines += "\ntap " + world(farm.animal(*placed[kShown], 1).gameObject().position()) +
                          "\nwait 0.5\nscreenshot " + screenshotPath("animals_countdown_" + lang + ".png");
             }
             farm.run(lines);
