@@ -27,7 +27,8 @@ platform::HeadlessGame farm(bool fed) {
     def.startScene = "GamePlay";
     platform::HeadlessGame g(def);
     g.frames(2);
-    for (const auto& [k, v] : {std::pair<const char*, int>{"huongdan", 1}, {"buochuongdan", 0}, {"daygame62026", 15}})
+    for (const auto& [k, v] :
+         {std::pair<const char*, int>{"huongdan", 1}, {"buochuongdan", 0}, {"daygame62026", 15}})
         g.prefs().setInt(k, v);
     for (int n = 0; n < kPens && fed; ++n)
         for (int a = 0; a < 4; ++a) {
@@ -51,7 +52,8 @@ void BM_TwentyPensOneMinute(benchmark::State& state) {
         if (state.range(1) != 0) {
             std::string errors;
             for (int n = 0; n < kPens; ++n)
-                if (!game::test::putPenOnCell(g, kKinds[n % 4], cellOf(n), errors)) state.SkipWithError(errors.c_str());
+                if (!game::test::putPenOnCell(g, kKinds[n % 4], cellOf(n), errors))
+                    state.SkipWithError(errors.c_str());
         }
         g.frames(2);
         state.ResumeTiming();
@@ -60,7 +62,8 @@ void BM_TwentyPensOneMinute(benchmark::State& state) {
         cpu += cpuSeconds() - c0;
     }
     state.counters["cpu_ms_per_frame"] =
-        cpu * 1e3 / (static_cast<double>(kSeconds * kFramesPerSecond) * static_cast<double>(state.iterations()));
+        cpu * 1e3 /
+        (static_cast<double>(kSeconds * kFramesPerSecond) * static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_TwentyPensOneMinute)
     ->ArgNames({"fed", "pens"})

@@ -36,21 +36,20 @@ json animalDef(const ContentDatabase& db, const AnimalRecord& a, size_t index, c
     return {{"prefab", kAnimalBase},
             {"name", "Convat" + std::to_string(index)},
             {"position", spot},
-            {"components",
-             json::array({{{"type", "SpriteRenderer"}, {"sprite", a.standSprite}},
-                          {{"type", "SkeletonAnimation"},
-                           {"sprites", json::array({a.standSprite, a.eatSprite})},
-                           {"animationName", "stand"}},
-                          {{"type", "MouseDownConvat"},
-                           {"nameV", a.nameV},
-                           {"nameE", a.nameE},
-                           {"idConvat", a.idConvat},
-                           {"timept", a.timept},
-                           {"kcpt", a.kcpt},
-                           {"thucan", icon(db, a.idthucan)},
-                           {"idthucan", a.idthucan},
-                           {"sanpham", icon(db, a.idSP)},
-                           {"idSP", a.idSP}}})}};
+            {"components", json::array({{{"type", "SpriteRenderer"}, {"sprite", a.standSprite}},
+                                        {{"type", "SkeletonAnimation"},
+                                         {"sprites", json::array({a.standSprite, a.eatSprite})},
+                                         {"animationName", "stand"}},
+                                        {{"type", "MouseDownConvat"},
+                                         {"nameV", a.nameV},
+                                         {"nameE", a.nameE},
+                                         {"idConvat", a.idConvat},
+                                         {"timept", a.timept},
+                                         {"kcpt", a.kcpt},
+                                         {"thucan", icon(db, a.idthucan)},
+                                         {"idthucan", a.idthucan},
+                                         {"sanpham", icon(db, a.idSP)},
+                                         {"idSP", a.idSP}}})}};
 }
 
 json penDef(const json& base, const ContentDatabase& db, const PenRecord& pen, const ObjShop& shop) {
@@ -91,14 +90,15 @@ std::vector<std::string> addAnimalTemplates(platform::PrefabLibrary& prefabs, co
     const json* penBase = prefabs.find(kPenBase);
     const json* petBase = prefabs.find(kPetBase);
     if (!penBase || !petBase || !prefabs.find(kAnimalBase)) {
-        problems.push_back(std::string("content/prefabs: the templates ") + kPenBase + ", " + kAnimalBase + " and " +
-                           kPetBase + " are needed for the pens and pets");
+        problems.push_back(std::string("content/prefabs: the templates ") + kPenBase + ", " + kAnimalBase +
+                           " and " + kPetBase + " are needed for the pens and pets");
         return problems;
     }
     for (const PenRecord& pen : db.pens) {
         const ObjShop* shop = db.building(pen.key);
         if (!shop) {
-            problems.push_back("content/pens.json: pen \"" + pen.key + "\" has no entry in content/shop.json objNha");
+            problems.push_back("content/pens.json: pen \"" + pen.key +
+                               "\" has no entry in content/shop.json objNha");
             continue;
         }
         prefabs.add(pen.key, penDef(*penBase, db, pen, *shop));
@@ -106,7 +106,8 @@ std::vector<std::string> addAnimalTemplates(platform::PrefabLibrary& prefabs, co
     for (const PetRecord& pet : db.pets) {
         const ObjShop* shop = petEntry(db.shop.objPes, pet.key);
         if (!shop) {
-            problems.push_back("content/pets.json: pet \"" + pet.key + "\" has no entry in content/shop.json objPes");
+            problems.push_back("content/pets.json: pet \"" + pet.key +
+                               "\" has no entry in content/shop.json objPes");
             continue;
         }
         prefabs.add(pet.key, petDef(*petBase, pet, *shop));

@@ -29,7 +29,8 @@ std::string sanphamConvat() {
 
 void registerAnimals(platform::Engine& engine) {
     ChuongController::instance = nullptr;
-    for (const std::string& p : addAnimalTemplates(engine.prefabs(), gameContent())) engine.log("templates: " + p);
+    for (const std::string& p : addAnimalTemplates(engine.prefabs(), gameContent()))
+        engine.log("templates: " + p);
     links().loadPest = [] { loadPest(); };
     links().showPet = [](int id, bool newlyChosen) { showPet(id, newlyChosen); };
     cropLinks().sinhTuithucan = [](int idtui, platform::Vec3 at) { _sinhtuithucan(idtui, at); };

@@ -24,8 +24,8 @@ public:
     int levelUnlockChuong = 0;
     platform::Ref<platform::GameObject> objTuithucan;  // feed drop effect; child 0 shows the bag
     std::vector<platform::Ref<platform::GameObject>> convat;
-    int idtuita = 0;  // this pen's feed
-    int idconvat = 0;  // next animal the collect-all visits
+    int idtuita = 0;         // this pen's feed
+    int idconvat = 0;        // next animal the collect-all visits
     std::string nameChuong;  // the content entry's object name
 
     bool checkThuhoachConvat() const;

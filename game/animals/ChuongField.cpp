@@ -6,7 +6,8 @@ namespace game {
 
 namespace {
 
-void giveIfEmpty(platform::Ref<platform::GameObject>& slot, const platform::Ref<platform::GameObject>& value) {
+void giveIfEmpty(platform::Ref<platform::GameObject>& slot,
+                 const platform::Ref<platform::GameObject>& value) {
     if (!slot) slot = value;
 }
 

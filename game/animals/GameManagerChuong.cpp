@@ -63,8 +63,9 @@ void _sinhObjCanvasTuiTA(int idtui, platform::Vec3 pos) {
         setItemField(*button, "idtuita", idtui);
         if (auto* image = childAt(button, 0) ? button->child(0)->getComponent<platform::Image>() : nullptr)
             image->sprite = feedIcon(*gm, idtui);
-        if (auto* text = childAt(childAt(button, 1), 0) ? button->child(1)->child(0)->getComponent<platform::Text>()
-                                                        : nullptr)
+        if (auto* text = childAt(childAt(button, 1), 0)
+                             ? button->child(1)->child(0)->getComponent<platform::Text>()
+                             : nullptr)
             text->text = std::to_string(prefs->getVpKho(idtui));
     }
     scene.destroy(panel, kFeedPanelSeconds);

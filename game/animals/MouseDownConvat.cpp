@@ -71,7 +71,8 @@ void MouseDownConvat::loadConvat() {
 }
 
 void MouseDownConvat::playAnimation(const char* name) {
-    if (auto* skeleton = gameObject().getComponent<platform::SkeletonAnimation>()) skeleton->setAnimation(name, true);
+    if (auto* skeleton = gameObject().getComponent<platform::SkeletonAnimation>())
+        skeleton->setAnimation(name, true);
 }
 
 void MouseDownConvat::convatPt() {
@@ -178,8 +179,10 @@ void MouseDownConvat::onTriggerStay2D(platform::Collider2D& other) {
         _choAn();
     } else if (!checkShowText) {
         startRoutine(delayShowText());
-        if (auto* circle = other.gameObject().getComponent<platform::CircleCollider2D>()) circle->setEnabled(false);
-        gm->showObjText(gameObject().position().xy(), Until::localized("Không đủ thức ăn", "Not enough food"), false);
+        if (auto* circle = other.gameObject().getComponent<platform::CircleCollider2D>())
+            circle->setEnabled(false);
+        gm->showObjText(gameObject().position().xy(), Until::localized("Không đủ thức ăn", "Not enough food"),
+                        false);
     }
 }
 
@@ -212,8 +215,8 @@ void MouseDownConvat::buyKcpt() {
     if (!prefs || !gm) return;
     const int price = getKcpt();
     if (prefs->getDiamod() < price) {
-        gm->showObjText(gameObject().position().xy(), Until::localized("Không đủ kim cương", "Not enough diamond"),
-                        false);
+        gm->showObjText(gameObject().position().xy(),
+                        Until::localized("Không đủ kim cương", "Not enough diamond"), false);
         return;
     }
     prefs->exceptDiamod(price);

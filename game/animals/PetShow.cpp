@@ -20,7 +20,8 @@ PetsControll* placePet(int id, bool newlyChosen) {
     platform::GameObject* place = gm->objPosPes.get();
     if (!place) return nullptr;
     if (id < 0 || id >= static_cast<int>(gm->objPes.size())) {
-        gm->engine().log("pets: no pet " + std::to_string(id) + " in content/shop.json objPes; none is shown");
+        gm->engine().log("pets: no pet " + std::to_string(id) +
+                         " in content/shop.json objPes; none is shown");
         return nullptr;
     }
     for (int i = 0; i < place->childCount(); ++i)

@@ -123,8 +123,7 @@ void PetsControll::getRewars() {
     const int pills = petReward(idconvat);
     if (pills > 0) prefs->addKho(gm->idSpeedTime, pills);
     gm->showObjText(gameObject().position().xy(),
-                    "+ " + std::to_string(pills) +
-                        Until::localized(" thuốc tăng trưởng", " grow-up pill"),
+                    "+ " + std::to_string(pills) + Until::localized(" thuốc tăng trưởng", " grow-up pill"),
                     false);
 }
 

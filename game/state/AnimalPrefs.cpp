@@ -16,7 +16,9 @@ std::string petKey(std::string_view prefix, int id) { return std::string(prefix)
 
 }  // namespace
 
-std::string keyTimeStartConvat(int idLuoi, int idConvat) { return cellKey("timeStartConvat", idLuoi, idConvat); }
+std::string keyTimeStartConvat(int idLuoi, int idConvat) {
+    return cellKey("timeStartConvat", idLuoi, idConvat);
+}
 std::string keyChoan(int idLuoi, int idConvat) { return cellKey("choan", idLuoi, idConvat); }
 std::string keyLandau(std::string_view objname) { return "landau" + std::string(objname); }
 std::string keyBuyPets(int id) { return petKey("pets", id); }
@@ -49,13 +51,19 @@ void setPetsShow(PlayerPrefsController& prefs, int value) { prefs.writeInt(kPets
 bool getPetsShow(const PlayerPrefsController& prefs) { return prefs.readInt(kPetsShowKey) > 0; }
 void setPets(PlayerPrefsController& prefs, int id) { prefs.writeInt(kPetsMapKey, id); }
 int getPets(const PlayerPrefsController& prefs) { return prefs.readInt(kPetsMapKey); }
-void setTTPets(PlayerPrefsController& prefs, int id, std::string_view tt) { prefs.writeText(keyTTPets(id), tt); }
-std::string getTTPets(const PlayerPrefsController& prefs, int id) { return prefs.readText(keyTTPets(id), "null"); }
+void setTTPets(PlayerPrefsController& prefs, int id, std::string_view tt) {
+    prefs.writeText(keyTTPets(id), tt);
+}
+std::string getTTPets(const PlayerPrefsController& prefs, int id) {
+    return prefs.readText(keyTTPets(id), "null");
+}
 
 void setTimeStartPets(PlayerPrefsController& prefs, int id, int t) {
     if (platform::Engine* e = Until::engine()) e->log("setTimeStartPets" + std::to_string(id));
     prefs.writeInt(keyTimeStartPets(id), t);
 }
-int getTimeStarPets(const PlayerPrefsController& prefs, int id) { return prefs.readInt(keyTimeStartPets(id)); }
+int getTimeStarPets(const PlayerPrefsController& prefs, int id) {
+    return prefs.readInt(keyTimeStartPets(id));
+}
 
 }  // namespace game

@@ -18,7 +18,8 @@ TEST(AnimalRules, RemainingTimeCountsFromTheStartAndNeverPassesAFullTime) {
         {600, 0, 1000, 0, "finished with diamonds"},
         {600, 5000, 1000, 600, "the clock went back: a full time, not more"},
     };
-    for (const Case& c : cases) EXPECT_EQ(productionRemaining(c.duration, c.start, c.now), c.remaining) << c.what;
+    for (const Case& c : cases)
+        EXPECT_EQ(productionRemaining(c.duration, c.start, c.now), c.remaining) << c.what;
     EXPECT_TRUE(clockWentBack(5000, 1000));
     EXPECT_FALSE(clockWentBack(1000, 1000));
 }

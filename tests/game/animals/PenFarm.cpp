@@ -1,7 +1,6 @@
 #include "PenFarm.h"
 
 #include "PenOnCell.h"
-
 #include "game/core/GameSetup.h"
 #include "platform/ui/Text.h"
 #include "platform/view/Camera.h"

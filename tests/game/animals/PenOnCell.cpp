@@ -8,7 +8,8 @@
 
 namespace game::test {
 
-ChuongController* putPenOnCell(platform::HeadlessGame& game, const std::string& key, int cell, std::string& errors) {
+ChuongController* putPenOnCell(platform::HeadlessGame& game, const std::string& key, int cell,
+                               std::string& errors) {
     GameManagerControll* hub = GameManagerControll::instance;
     platform::GameObject* at = hub && hub->tfLuoi ? hub->tfLuoi.get()->child(cell) : nullptr;
     if (!at) {
@@ -18,7 +19,8 @@ ChuongController* putPenOnCell(platform::HeadlessGame& game, const std::string& 
     const platform::Vec3 p = at->position();
     const nlohmann::json def{{"prefab", key}, {"position", {p.x, p.y}}};
     std::vector<std::string> problems;
-    platform::GameObject* pen = platform::SceneSerializer::build(*game.scene(), def, hub->tfChuong.get(), "pen", problems);
+    platform::GameObject* pen =
+        platform::SceneSerializer::build(*game.scene(), def, hub->tfChuong.get(), "pen", problems);
     for (const std::string& e : problems) errors += e + "\n";
     auto* c = pen ? pen->getComponent<ChuongController>() : nullptr;
     if (c) c->restoreOnCell(cell);

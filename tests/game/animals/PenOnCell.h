@@ -9,6 +9,7 @@
 namespace game::test {
 
 // None when the template or the cell is missing; `errors` says why.
-ChuongController* putPenOnCell(platform::HeadlessGame& game, const std::string& key, int cell, std::string& errors);
+ChuongController* putPenOnCell(platform::HeadlessGame& game, const std::string& key, int cell,
+                               std::string& errors);
 
 }  // namespace game::test

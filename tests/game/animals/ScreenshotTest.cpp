@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "PenFarm.h"
+#include "game/core/GameContent.h"
 #include "game/state/AnimalPrefs.h"
 #include "game/state/ContentDatabase.h"
-#include "game/core/GameContent.h"
 #include "platform/view/Camera.h"
 
 namespace game::test {
@@ -39,16 +39,15 @@ TEST(AnimalScreenshots, PensHungryEatingAndReadyInBothLanguages) {
                 }
             PenFarm farm(saved, lang);
             std::vector<ChuongController*> placed;
-            for (size_t p = 0; p < pens.size(); ++p)
-                placed.push_back(&farm.putPen(pens[p].key, kCells[p]));
+            for (size_t p = 0; p < pens.size(); ++p) placed.push_back(&farm.putPen(pens[p].key, kCells[p]));
             platform::Camera& cam = *platform::Camera::main(*farm.game.scene());
             cam.gameObject().setPosition({-1.5f, 2.4f, cam.gameObject().position().z});
             cam.orthographicSize = 4.2f;
             const std::string shot = "animals_pens_" + st + "_" + lang + ".png";
             std::string lines = "wait 0.4\nscreenshot " + screenshotPath(shot);
             if (st == "idle") {
-                lines += "\ntap " + roof(*placed[kShown]) +
-                         "\nwait 0.5\nscreenshot " + screenshotPath("animals_feed_panel_" + lang + ".png");
+                lines += "\ntap " + roof(*placed[kShown]) + "\nwait 0.5\nscreenshot " +
+                         screenshotPath("animals_feed_panel_" + lang + ".png");
             } else if (st == "eating") {
                 lines += "\ntap " + world(farm.animal(*placed[kShown], 1).gameObject().position()) +
                          "\nwait 0.5\nscreenshot " + screenshotPath("animals_countdown_" + lang + ".png");
