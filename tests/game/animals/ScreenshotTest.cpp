@@ -28,8 +28,11 @@ TEST(AnimalScreenshots, PensHungryEatingAndReadyInBothLanguages) {
         const std::string lang = language;
         for (const char* state : {"idle", "eating", "ready"}) {
             const std::string st = state;
+            PenFarm farm({}, lang);
+            // A copy: a restart may read the content again.
+            const std::vector<PenRecord> pens = gameContent().pens;
+            ASSERT_EQ(pens.size(), std::size(kCells));
             Saved saved{{"vpkho19", 7}};
-            const auto& pens = gameContent().pens;
             for (size_t p = 0; p < pens.size() && st != "idle"; ++p)
                 for (size_t a = 0; a < pens[p].convat.size(); ++a) {
                     const int cell = kCells[p];
@@ -37,7 +40,7 @@ TEST(AnimalScreenshots, PensHungryEatingAndReadyInBothLanguages) {
                     saved.emplace_back(keyTimeStartConvat(cell, pens[p].convat[a].idConvat),
                                        st == "ready" ? 0 : kNow - 10);
                 }
-            PenFarm farm(saved, lang);
+            farm.restartWith(saved);
             std::vector<ChuongController*> placed;
             for (size_t p = 0; p < pens.size(); ++p) placed.push_back(&farm.putPen(pens[p].key, kCells[p]));
             platform::Camera& cam = *platform::Camera::main(*farm.game.scene());
