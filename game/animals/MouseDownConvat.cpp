@@ -9,6 +9,7 @@
 #include "game/core/Until.h"
 #include "game/shell/SoundController.h"
 #include "game/state/AnimalPrefs.h"
+#include "game/state/ObjectTags.h"
 #include "game/state/PlayerPrefsController.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/physics/CircleCollider2D.h"
@@ -18,7 +19,6 @@ namespace game {
 
 namespace {
 
-constexpr const char* kFeedBagTag = "tuithucan";
 constexpr int kCollectEffect = 1;
 
 void showPicture(platform::GameObject* o, const std::string& sprite) {
@@ -65,7 +65,7 @@ void MouseDownConvat::loadConvat() {
     if (prefs && getChoan(*prefs, idLuoi, idConvat) == 1) {
         convatPt();
     } else {
-        trangthai = "null";
+        trangthai = animal_state::kNull;
         playAnimation("stand");
     }
 }
@@ -78,7 +78,7 @@ void MouseDownConvat::playAnimation(const char* name) {
 void MouseDownConvat::convatPt() {
     PlayerPrefsController* prefs = PlayerPrefsController::instance;
     if (!prefs) return;
-    trangthai = "phattrien";
+    trangthai = animal_state::kPhattrien;
     timeStart = getTimeStartConvat(*prefs, idLuoi, idConvat);
     const int now = Until::timeNow();
     if (clockWentBack(timeStart, now)) {
@@ -103,7 +103,7 @@ platform::Routine MouseDownConvat::chayPt() {
             playAnimation("stand");
             if (platform::GameObject* food = spThucan.get()) food->setActive(false);
             checkThuhoach = true;
-            trangthai = "thuhoach";
+            trangthai = animal_state::kThuhoach;
             if (platform::GameObject* marker = objhothuhoach.get()) marker->setActive(true);
         } else {
             auto* skeleton = gameObject().getComponent<platform::SkeletonAnimation>();
@@ -115,7 +115,7 @@ platform::Routine MouseDownConvat::chayPt() {
     }
 }
 
-bool MouseDownConvat::readyToCollect() const { return trangthai == "thuhoach" && checkThuhoach; }
+bool MouseDownConvat::readyToCollect() const { return trangthai == animal_state::kThuhoach && checkThuhoach; }
 
 void MouseDownConvat::onMouseDown() { tap_.press(scene()); }
 
@@ -128,7 +128,7 @@ void MouseDownConvat::tap() {
     if (!gm) return;
     playSoundAnimal();
     gm->mouseDownConvat = this;
-    if (trangthai == "phattrien") {
+    if (trangthai == animal_state::kPhattrien) {
         checkThuhoach = false;
         gm->kcptObj = kcpt;
         gm->timeptConvat = timept;
@@ -163,13 +163,13 @@ void MouseDownConvat::thuhoach() {
 
 platform::Routine MouseDownConvat::delayTrangthai() {
     co_await platform::WaitSeconds{kCollectedSeconds};
-    trangthai = "null";
+    trangthai = animal_state::kNull;
 }
 
 void MouseDownConvat::onTriggerEnter2D(platform::Collider2D& other) { onTriggerStay2D(other); }
 
 void MouseDownConvat::onTriggerStay2D(platform::Collider2D& other) {
-    if (other.gameObject().tag() != kFeedBagTag || trangthai != "null") return;
+    if (other.gameObject().tag() != follower_tag::kTuithucan || trangthai != animal_state::kNull) return;
     if (feedOfBag(other) != idthucan) return;
     PlayerPrefsController* prefs = PlayerPrefsController::instance;
     GameManagerControll* gm = GameManagerControll::instance;
@@ -209,7 +209,7 @@ int MouseDownConvat::getKcpt() const {
 void MouseDownConvat::buyKcpt() {
     // The panel outlives the production by a few seconds: a product that got ready since is not
     // paid for.
-    if (trangthai != "phattrien" || timeClock <= 0) return;
+    if (trangthai != animal_state::kPhattrien || timeClock <= 0) return;
     PlayerPrefsController* prefs = PlayerPrefsController::instance;
     GameManagerControll* gm = GameManagerControll::instance;
     if (!prefs || !gm) return;
@@ -226,7 +226,7 @@ void MouseDownConvat::buyKcpt() {
 }
 
 void MouseDownConvat::speedTime() {
-    if (trangthai != "phattrien") return;
+    if (trangthai != animal_state::kPhattrien) return;
     timeClock = useGrowthPill(timeClock);
     restartTick();
 }

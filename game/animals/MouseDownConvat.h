@@ -8,6 +8,7 @@
 
 #include "game/core/CountdownTarget.h"
 #include "game/core/TapRule.h"
+#include "game/state/ObjectTags.h"
 #include "platform/input/PointerHandlers.h"
 #include "platform/physics/TriggerListener.h"
 #include "platform/scene/GameObject.h"
@@ -36,7 +37,7 @@ public:
     platform::Ref<platform::GameObject> objhothuhoach;  // ready marker (child 0)
     platform::Ref<ChuongController> chuongController;
     platform::Ref<platform::GameObject> spThucan;  // the food shown while producing (child 1)
-    std::string trangthai = "null";                // "null", "phattrien", "thuhoach"
+    std::string trangthai{animal_state::kNull};    // "null", "phattrien", "thuhoach"
     int timeDachay = 0, timeClock = 0, timeStart = 0;
     bool checkThuhoach = false;
     bool checkShowText = false;

@@ -5,6 +5,7 @@
 #include "game/core/Until.h"
 #include "game/shell/SoundController.h"
 #include "game/state/AnimalPrefs.h"
+#include "game/state/ObjectTags.h"
 #include "game/state/PlayerPrefsController.h"
 #include "platform/view/SpriteRenderer.h"
 
@@ -59,10 +60,10 @@ void PetsControll::ptGieng() {
 platform::Routine PetsControll::chayPtGieng() {
     while (true) {
         if (timeClock <= 0) {
-            trangthai = "thuhoach";
+            trangthai = animal_state::kThuhoach;
             if (platform::GameObject* marker = objChothuhoach.get()) marker->setActive(true);
-        } else if (trangthai != "phattrien") {
-            trangthai = "phattrien";
+        } else if (trangthai != animal_state::kPhattrien) {
+            trangthai = animal_state::kPhattrien;
             if (PlayerPrefsController* prefs = PlayerPrefsController::instance)
                 setTTPets(*prefs, idconvat, trangthai);
         }
@@ -77,9 +78,9 @@ void PetsControll::onMouseDown() { tap_.press(scene()); }
 void PetsControll::onMouseUp() {
     if (!tap_.release(scene())) return;
     playSoundDV();
-    if (trangthai == "thuhoach")
+    if (trangthai == animal_state::kThuhoach)
         thuhoach();
-    else if (trangthai == "phattrien")
+    else if (trangthai == animal_state::kPhattrien)
         if (GameManagerControll* gm = GameManagerControll::instance) gm->showCVPets(&gameObject(), timeClock);
 }
 
@@ -88,8 +89,8 @@ void PetsControll::playSoundDV() {
 }
 
 void PetsControll::thuhoach() {
-    if (trangthai != "thuhoach") return;
-    trangthai = "null";
+    if (trangthai != animal_state::kThuhoach) return;
+    trangthai = animal_state::kNull;
     // The next production's start is saved with the reward, in the same frame: a game ended
     // during the short pause below must not find the same reward waiting again.
     if (PlayerPrefsController* prefs = PlayerPrefsController::instance) {

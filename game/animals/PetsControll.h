@@ -6,6 +6,7 @@
 
 #include "game/core/CountdownTarget.h"
 #include "game/core/TapRule.h"
+#include "game/state/ObjectTags.h"
 #include "platform/input/PointerHandlers.h"
 #include "platform/scene/GameObject.h"
 
@@ -20,7 +21,7 @@ public:
     int timept = 1;
     platform::Ref<platform::GameObject> objChothuhoach;  // ready marker; child 0 pictures the reward
     bool checkInstance = false;                          // just chosen: its production starts now
-    std::string trangthai = "null";                      // "null", "phattrien", "thuhoach"
+    std::string trangthai{animal_state::kNull};          // "null", "phattrien", "thuhoach"
     int timeDachay = 0, timeClock = 0, timeStart = 0;
     int sound = -1;  // its bark (sound effect index)
 
