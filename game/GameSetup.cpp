@@ -6,6 +6,7 @@
 
 #include "game/TutorialSetup.h"
 #include "game/ads/AdsSetup.h"
+#include "game/animals/AnimalsSetup.h"
 #include "game/core/CoreSetup.h"
 #include "game/core/InterstitialLink.h"
 #include "game/crops/CropsSetup.h"
@@ -54,6 +55,7 @@ void registerGame(platform::Engine& engine) {
     registerShell(engine);
     registerRewards(engine);
     registerCrops(engine);
+    registerAnimals(engine);
     registerTrade(engine);
     registerMap(engine);
     registerTutorial(engine);

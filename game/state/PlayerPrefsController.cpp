@@ -68,6 +68,15 @@ void PlayerPrefsController::writeInt(std::string_view key, int value) {
     if (platform::PreferenceStore* s = store()) s->setInt(key, value);
 }
 
+std::string PlayerPrefsController::readText(std::string_view key, std::string_view def) const {
+    const platform::PreferenceStore* s = store();
+    return s ? s->getString(key, def) : std::string(def);
+}
+
+void PlayerPrefsController::writeText(std::string_view key, std::string_view value) {
+    if (platform::PreferenceStore* s = store()) s->setString(key, value);
+}
+
 bool PlayerPrefsController::hasKey(std::string_view key) const {
     const platform::PreferenceStore* s = store();
     return s && s->hasKey(key);

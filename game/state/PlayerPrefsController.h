@@ -80,6 +80,9 @@ public:
     int readInt(std::string_view key) const;
     void writeInt(std::string_view key, int value);
     bool hasKey(std::string_view key) const;
+    // Plain text keys (the pet's state); a key never written reads as `def`.
+    std::string readText(std::string_view key, std::string_view def) const;
+    void writeText(std::string_view key, std::string_view value);
 
 protected:
     void awake() override;
