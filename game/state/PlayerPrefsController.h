@@ -78,6 +78,10 @@ public:
     // Plain int keys, for the key groups kept in their own files (plots, orders, map, rewards).
     int readInt(std::string_view key) const;
     void writeInt(std::string_view key, int value);
+    float readFloat(std::string_view key) const;
+    void writeFloat(std::string_view key, float value);
+    std::string readString(std::string_view key) const;
+    void writeString(std::string_view key, std::string_view value);
     bool hasKey(std::string_view key) const;
 
 protected:

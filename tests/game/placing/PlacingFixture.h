@@ -1,0 +1,150 @@
+#pragma once
+// The real game, headless, in the play scene past its tutorial, for placement: grid cells by
+// number, a shop purchase started as the shop starts it, drags between world points, the cell
+// records, and the placed objects found by cell.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "game/core/GameManagerControll.h"
+#include "game/core/GameSetup.h"
+#include "game/core/SubsystemLinks.h"
+#include "game/map/MouseDownLuoi.h"
+#include "game/placing/MoveObj.h"
+#include "game/state/GridPrefs.h"
+#include "game/state/PlayerPrefsController.h"
+#include "game/state/RewardPrefs.h"
+#include "platform/headless/HeadlessGame.h"
+#include "platform/physics/PolygonCollider2D.h"
+#include "platform/scene/Engine.h"
+#include "platform/store/PreferenceStore.h"
+#include "platform/ui/Text.h"
+#include "platform/view/Camera.h"
+
+namespace game::test {
+
+inline platform::HeadlessGameDef placingDef(const std::string& language = "en") {
+    platform::HeadlessGameDef def;
+    def.registerGame = registerGame;
+    def.startScene = "GamePlay";
+    def.language = language;
+    return def;
+}
+
+inline std::string screenshotPath(const std::string& name) {
+    const std::filesystem::path dir = std::filesystem::path(FARM_BINARY_DIR) / "screenshots";
+    std::filesystem::create_directories(dir);
+    return (dir / name).string();
+}
+
+// A saved cell record: the kind tag, the object number and the rotation value on a cell.
+struct CellRecord {
+    int cell;
+    std::string tag;
+    int id;
+    float rotation;
+};
+
+// Cells of the open land, well inside the grid: row i, column j.
+constexpr int cellAt(int i, int j) { return i * 30 + j; }
+
+struct PlacingGame {
+    explicit PlacingGame(const std::vector<CellRecord>& saved = {},
+                         platform::HeadlessGameDef def = placingDef())
+        : game(std::move(def)) {
+        game.frames(2);
+        platform::PreferenceStore& p = game.prefs();
+        const platform::LocalDateTime today = platform::LocalDateTime{2026, 6, 15, 9, 0, 0};
+        p.setInt("huongdan", 1);
+        p.setInt("buochuongdan", 0);
+        p.setInt(keyDayGame(today.month, today.year), today.day);
+        write(saved);
+        restart();
+    }
+
+    void write(const std::vector<CellRecord>& saved) {
+        platform::PreferenceStore& p = game.prefs();
+        for (const CellRecord& r : saved) {
+            p.setInt(keyObjLuoi(r.cell), 1);
+            p.setString(keyTagObjLuoi(r.cell), r.tag);
+            p.setInt(keyIdObjLuoi(r.cell), r.id);
+            p.setFloat(keyRotationLuoi(r.cell), r.rotation);
+        }
+    }
+
+    static constexpr double kCoverSeconds = 1.2;
+
+    void restart() {
+        game.restart();
+        lookAt(cellPosition(cellAt(9, 9)));
+        game.wait(kCoverSeconds);
+    }
+
+    void lookAt(platform::Vec2 at) const {
+        platform::Camera* cam = platform::Camera::main(*game.scene());
+        cam->gameObject().setPosition({at.x, at.y, cam->gameObject().position().z});
+        cam->orthographicSize = 5.5f;
+    }
+
+    void run(const std::string& lines) {
+        const platform::ScriptResult r = game.run(lines);
+        ASSERT_TRUE(r.ok()) << r.message;
+    }
+
+    platform::GameObject* cell(int n) const { return gm().tfLuoi->child(n); }
+    platform::Vec2 cellPosition(int n) const {
+        const platform::Vec3 p = GameManagerControll::instance->tfLuoi->child(n)->position();
+        return {p.x, p.y};
+    }
+    bool cellFree(int n) const { return cell(n)->getComponent<MouseDownLuoi>()->isFree(); }
+
+    // What the shop does for a purchase.
+    platform::GameObject* buy(const std::string& tag, int n, int coint = 0, int gem = 0) {
+        platform::GameObject* o = links().instanceShopObj(tag, n, coint, gem);
+        game.frames(2);
+        return o;
+    }
+
+    static std::string at(platform::Vec2 p) { return std::to_string(p.x) + "," + std::to_string(p.y); }
+    static platform::Vec2 of(const platform::GameObject* o) { return {o->position().x, o->position().y}; }
+
+    // Drags the object being moved from where it stands onto cell `n`, then lets it settle.
+    void dragTo(const platform::GameObject* o, int n) {
+        run("drag " + at(of(o)) + " " + at(cellPosition(n)) + " 0.5\nwait 0.6");
+    }
+    void confirm() { run("tap button:btnTickClick\nframes 2"); }
+
+    // The placed object standing on cell `n`, or none.
+    MoveObj* placedOn(int n) const {
+        for (MoveObj* m : game.scene()->root().getComponentsInChildren<MoveObj>())
+            if (m->idluoinow == n && m->gameObject().parent() != templates()) return m;
+        return nullptr;
+    }
+    platform::GameObject* templates() const { return game.scene()->find("PlacedObjects/Templates"); }
+
+    std::vector<std::string> floatingTexts() const {
+        std::vector<std::string> out;
+        for (const platform::Text* t : game.scene()->root().getComponentsInChildren<platform::Text>())
+            if (const platform::GameObject* panel = t->gameObject().parent())
+                if (const platform::GameObject* copy = panel->parent();
+                    copy && copy->name() == "objText(Clone)")
+                    out.push_back(t->text);
+        return out;
+    }
+    std::vector<std::string> placingLog() const {
+        std::vector<std::string> out;
+        for (const std::string& l : game.engine().logLines())
+            if (l.rfind("placing:", 0) == 0 || l.find("placing_") != std::string::npos) out.push_back(l);
+        return out;
+    }
+
+    int saved(const std::string& key) const { return game.prefs().getInt(key); }
+    GameManagerControll& gm() const { return *GameManagerControll::instance; }
+
+    platform::HeadlessGame game;
+};
+
+}  // namespace game::test
