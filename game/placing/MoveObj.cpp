@@ -406,12 +406,13 @@ void MoveObj::onTriggerStay2D(platform::Collider2D&) {
 }
 
 void MoveObj::onTriggerExit2D(platform::Collider2D& other) {
-    const bool blocking = checkVachamTag(other.gameObject().tag(), gameObject().tag());
-    if (blocking) blockers_ = std::max(0, blockers_ - 1);
+    if (checkVachamTag(other.gameObject().tag(), gameObject().tag())) blockers_ = std::max(0, blockers_ - 1);
     if (!checkMove) return;
     checkVacham = blockers_ > 0;
     const auto* box = boxClick.get();
-    if (!blocking && !checkVacham && (!box || !box->enabled())) {
+    // Off the last thing it may not stand on, it is white again at once, not only when it next
+    // leaves a grid cell.
+    if (!checkVacham && (!box || !box->enabled())) {
         tint(noColor);
         checkSave = true;
     }

@@ -14,7 +14,7 @@ TEST_P(PlacingScreenshots, PlacingGreenAndRedAndAFullFarm) {
     const std::string lang = GetParam();
     const int taken = cellAt(9, 9), free = cellAt(11, 8);
     PlacingGame g({{taken, "trangtri", 6, 1}}, placingDef(lang));
-    platform::GameObject* deco = g.buy("trangtri", 0);
+    platform::GameObject* deco = g.buy("trangtri", 2);
     const std::string green = screenshotPath("placing_green_" + lang + ".png");
     const std::string red = screenshotPath("placing_red_" + lang + ".png");
     g.run("press " + PlacingGame::at(PlacingGame::of(deco)) + "\nmove " +
