@@ -207,3 +207,25 @@ TEST(Placing, RemovingIsRefusedDuringTheTutorial) {
 
 }  // namespace
 }  // namespace game::test
+
+namespace game::test {
+namespace {
+
+// During the tutorial a drop at step 5 points at the confirm button; a save at step 8 starts step 9.
+TEST(PlacingTutorial, ADropAtStepFivePointsAtConfirmAndASaveAtStepEightStartsStepNine) {
+    PlacingGame g;
+    g.game.prefs().setInt("huongdan", 0);
+    g.game.prefs().setInt("buochuongdan", 5);
+    platform::GameObject* deco = g.buy("trangtri", 0);
+    g.dragTo(deco, cellAt(9, 9));
+    g.run("wait 1.1");
+    ASSERT_GT(g.gm().objHandMap.size(), 1u);
+    EXPECT_TRUE(g.gm().objHandMap[1]->activeSelf()) << "the pointer at the confirm button";
+    g.game.prefs().setInt("buochuongdan", 8);
+    g.confirm();
+    EXPECT_EQ(g.saved("buochuongdan"), 9);
+    EXPECT_EQ(g.saved(keyObjLuoi(cellAt(9, 9))), 1);
+}
+
+}  // namespace
+}  // namespace game::test

@@ -4,41 +4,24 @@
 // records, and the placed objects found by cell.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "game/core/GameManagerControll.h"
-#include "game/core/GameSetup.h"
 #include "game/core/SubsystemLinks.h"
 #include "game/map/MouseDownLuoi.h"
 #include "game/placing/MoveObj.h"
 #include "game/state/GridPrefs.h"
-#include "game/state/PlayerPrefsController.h"
-#include "game/state/RewardPrefs.h"
-#include "platform/headless/HeadlessGame.h"
 #include "platform/physics/PolygonCollider2D.h"
 #include "platform/scene/Engine.h"
 #include "platform/store/PreferenceStore.h"
-#include "platform/ui/Text.h"
-#include "platform/view/Camera.h"
+#include "tests/game/map/MapFixture.h"
 
 namespace game::test {
 
-inline platform::HeadlessGameDef placingDef(const std::string& language = "en") {
-    platform::HeadlessGameDef def;
-    def.registerGame = registerGame;
-    def.startScene = "GamePlay";
-    def.language = language;
-    return def;
-}
-
-inline std::string screenshotPath(const std::string& name) {
-    const std::filesystem::path dir = std::filesystem::path(FARM_BINARY_DIR) / "screenshots";
-    std::filesystem::create_directories(dir);
-    return (dir / name).string();
-}
+// The map's headless game definition and screenshot folder serve placement too.
+inline platform::HeadlessGameDef placingDef(const std::string& language = "en") { return mapDef(language); }
 
 // A saved cell record: the kind tag, the object number and the rotation value on a cell.
 struct CellRecord {
@@ -51,16 +34,11 @@ struct CellRecord {
 // Cells of the open land, well inside the grid: row i, column j.
 constexpr int cellAt(int i, int j) { return i * 30 + j; }
 
-struct PlacingGame {
+// The map's game past its tutorial, started again with `saved` cell records.
+struct PlacingGame : MapGame {
     explicit PlacingGame(const std::vector<CellRecord>& saved = {},
                          platform::HeadlessGameDef def = placingDef())
-        : game(std::move(def)) {
-        game.frames(2);
-        platform::PreferenceStore& p = game.prefs();
-        const platform::LocalDateTime today = platform::LocalDateTime{2026, 6, 15, 9, 0, 0};
-        p.setInt("huongdan", 1);
-        p.setInt("buochuongdan", 0);
-        p.setInt(keyDayGame(today.month, today.year), today.day);
+        : MapGame(true, std::move(def)) {
         write(saved);
         restart();
     }
@@ -75,23 +53,10 @@ struct PlacingGame {
         }
     }
 
-    static constexpr double kCoverSeconds = 1.2;
-
+    // Starts again looking at the open land, once the start-up cover is gone.
     void restart() {
-        game.restart();
+        MapGame::restart();
         lookAt(cellPosition(cellAt(9, 9)));
-        game.wait(kCoverSeconds);
-    }
-
-    void lookAt(platform::Vec2 at) const {
-        platform::Camera* cam = platform::Camera::main(*game.scene());
-        cam->gameObject().setPosition({at.x, at.y, cam->gameObject().position().z});
-        cam->orthographicSize = 5.5f;
-    }
-
-    void run(const std::string& lines) {
-        const platform::ScriptResult r = game.run(lines);
-        ASSERT_TRUE(r.ok()) << r.message;
     }
 
     platform::GameObject* cell(int n) const { return gm().tfLuoi->child(n); }
@@ -125,26 +90,12 @@ struct PlacingGame {
     }
     platform::GameObject* templates() const { return game.scene()->find("PlacedObjects/Templates"); }
 
-    std::vector<std::string> floatingTexts() const {
-        std::vector<std::string> out;
-        for (const platform::Text* t : game.scene()->root().getComponentsInChildren<platform::Text>())
-            if (const platform::GameObject* panel = t->gameObject().parent())
-                if (const platform::GameObject* copy = panel->parent();
-                    copy && copy->name() == "objText(Clone)")
-                    out.push_back(t->text);
-        return out;
-    }
     std::vector<std::string> placingLog() const {
         std::vector<std::string> out;
         for (const std::string& l : game.engine().logLines())
             if (l.rfind("placing:", 0) == 0 || l.find("placing_") != std::string::npos) out.push_back(l);
         return out;
     }
-
-    int saved(const std::string& key) const { return game.prefs().getInt(key); }
-    GameManagerControll& gm() const { return *GameManagerControll::instance; }
-
-    platform::HeadlessGame game;
 };
 
 }  // namespace game::test
