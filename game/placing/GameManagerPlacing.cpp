@@ -65,7 +65,7 @@ void restoreCell(GameManagerControll& gm, PlayerPrefsController& prefs, MouseDow
     platform::GameObject* obj = gm.scene().instantiate(*templ, {at.x, at.y, 0}, nullptr);
     setParent(obj);
     if (auto* move = obj->getComponent<MoveObj>()) move->idluoinow = c;
-    if (tag == kTagHangrao) {
+    if (tag == object_tag::kHangraoInstan) {
         if (auto* fence = obj->getComponent<MouseDownHangrao>()) fence->loadHangrao(r);
     } else {
         obj->setLocalScale({restoredScale(r), 1, 1});
@@ -79,9 +79,9 @@ const std::vector<ObjShop>* getArrObj(std::string_view tag) {
     GameManagerControll* gm = hub();
     if (!gm) return nullptr;
     if (isBuilding(tag)) return &gm->objNha;
-    if (tag == kTagTrangtri) return &gm->objTrangtri;
-    if (tag == kTagHangrao) return &gm->objWall;
-    if (tag == kTagRoad) return &gm->objRoad;
+    if (tag == object_tag::kTrangtri) return &gm->objTrangtri;
+    if (tag == object_tag::kHangraoInstan) return &gm->objWall;
+    if (tag == object_tag::kRoadInstan) return &gm->objRoad;
     return nullptr;
 }
 
@@ -90,9 +90,9 @@ void setParent(platform::GameObject* obj) {
     if (!gm || !obj) return;
     const std::string& tag = obj->tag();
     platform::GameObject* to = nullptr;
-    if (tag == kTagTrangtri)
+    if (tag == object_tag::kTrangtri)
         to = gm->tfTrangtri.get();
-    else if (tag == kTagChuong)
+    else if (tag == object_tag::kChuong)
         to = gm->tfChuong.get();
     else if (isFenceOrRoad(tag))
         to = gm->tfHangrao.get();
@@ -163,7 +163,7 @@ platform::GameObject* instanceShopObj(const std::string& kindTag, int objectNumb
         move->checkInstanceObj = true;
         move->coint = coint;
         move->gem = gem;
-        if (kindTag == kTagHangrao) move->localscale = 0;
+        if (kindTag == object_tag::kHangraoInstan) move->localscale = 0;
     }
     if (auto* b = obj->getComponent<PlacedBuilding>()) b->beginPurchase(objectNumber);
     gm->objInstance = obj;

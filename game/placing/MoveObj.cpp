@@ -80,7 +80,7 @@ void MoveObj::start() {
     color = parseColor("#FF1717");
     noColor = parseColor("#FFFFFF");
     // A restored fence keeps its variant as its rotation value.
-    if (gameObject().tag() != kTagHangrao) localscale = 0;
+    if (gameObject().tag() != object_tag::kHangraoInstan) localscale = 0;
     boxClick = gameObject().getComponent<platform::Collider2D>();
     loadSpriteAnim();
     if (!checkInstanceObj) return;
@@ -126,9 +126,9 @@ platform::Vec2 MoveObj::getPosMuiten() const {
     const platform::Vec3 p = gameObject().position();
     const std::string& tag = gameObject().tag();
     float lift = 0;
-    if (tag == kTagChuong || Until::checkTagNhamay(tag))
+    if (tag == object_tag::kChuong || isFactoryTag(tag))
         lift = kMarkerLiftBuilding;
-    else if (tag == kTagTrangtri)
+    else if (tag == object_tag::kTrangtri)
         lift = kMarkerLiftDecoration;
     return {p.x, p.y + lift};
 }
@@ -137,7 +137,7 @@ void MoveObj::showButtonMove(bool check) {
     platform::GameObject* group = groupBtnMove.get();
     if (!group) return;
     const std::string& tag = gameObject().tag();
-    const bool noRemove = !checkInstanceObj && (tag == kTagChuong || Until::checkTagNhamay(tag));
+    const bool noRemove = !checkInstanceObj && (tag == object_tag::kChuong || isFactoryTag(tag));
     for (int i = 0; i < group->childCount() && i < 3; ++i) {
         platform::GameObject* b = group->child(i);
         b->setActive(i == 0 && noRemove ? false : check);
@@ -210,7 +210,7 @@ platform::Routine MoveObj::chaydem() {
 }
 
 platform::Routine MoveObj::showAnim() {
-    if (gameObject().tag() == kTagChuong)
+    if (gameObject().tag() == object_tag::kChuong)
         if (GameManagerControll* gm = GameManagerControll::instance) gm->destroyHand();
     co_await platform::WaitSeconds{kEnterMoveSeconds};
     if (checkMouseUpMove) co_return;
@@ -436,14 +436,14 @@ void MoveObj::saveData() {
     }
     if (SoundController* sound = SoundController::instance) sound->_playSound(kSoundConfirm);
     const std::string tag = gameObject().tag();
-    if (p->checkHuongdan() && tag == kTagMaythucan) {
+    if (p->checkHuongdan() && tag == object_tag::kMaythucan) {
         if (gm) gm->LevelUp(3);
         p->setBuocHuongdan(kStepProduce);
         if (gm) gm->destroyHand();
     }
     if (tutorialAt(kStepBuildCoop)) {
         p->setBuocHuongdan(kStepFeed);
-        if (Huongdan* hd = Huongdan::instance) hd->handOn(kHandTap, scene().findWithTag(kTagChuong));
+        if (Huongdan* hd = Huongdan::instance) hd->handOn(kHandTap, scene().findWithTag(object_tag::kChuong));
     }
     tatBoxClick(true);
     showLuoi(false);
@@ -454,7 +454,7 @@ void MoveObj::saveData() {
     const auto* id = gameObject().getComponent<ObjIdMapPosInstance>();
     const int n = id ? id->id : 0;
     const int c = cellNumber(postarget);
-    if (tag != kTagHangrao) localscale = gameObject().localScale().x;
+    if (tag != object_tag::kHangraoInstan) localscale = gameObject().localScale().x;
     if (auto* luoi = postarget->getComponent<MouseDownLuoi>()) luoi->endBoxLuoi(false);
     if (checkInstanceObj) {
         p->exceptCoin(coint);
@@ -482,7 +482,7 @@ void MoveObj::bookBuilding(int n) {
         setLevelUnlockObj(p, tag, n,
                           nextCopyLevel(built, getLevelUnlockObj(p, tag, n), b ? b->levelUnlock() : 0));
     }
-    if (tag == kTagChuong) {
+    if (tag == object_tag::kChuong) {
         const std::string name(templateName(gameObject().name()));
         if (getLandauxaychuong(p, name)) {
             landauxaychuong(p, name, 1);
@@ -533,7 +533,7 @@ void MoveObj::removeData() {
 }
 
 void MoveObj::changRotation() {
-    if (gameObject().tag() == kTagHangrao) {
+    if (gameObject().tag() == object_tag::kHangraoInstan) {
         if (auto* fence = gameObject().getComponent<MouseDownHangrao>()) fence->rotation();
         loadSpriteAnim();
         return;

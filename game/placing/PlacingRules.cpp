@@ -12,8 +12,7 @@ constexpr std::array<std::string_view, 23> kBlockingTags{
     "hangraoInstan", "maythucan", "maysua",   "lockmap", "nhakho",    "roadInstan", "thomay", "nhamay",
     "odat",          "chuong",    "trangtri", "odat3",   "cay",       "odat2",      "daubep"};
 
-constexpr std::array<std::string_view, 9> kFactoryTags{
-    "douong", "thucong", "nuongthit", "lonuong", "maythucan", "maysua", "thomay", "nhamay", "daubep"};
+
 
 constexpr std::array<std::pair<std::string_view, int>, 7> kStarterFeed{{{"1.chuongga", 19},
                                                                         {"2.chuonglo", 20},
@@ -35,14 +34,14 @@ bool among(const std::array<std::string_view, N>& list, std::string_view tag) {
 
 }  // namespace
 
-bool isFenceOrRoad(std::string_view tag) { return tag == kTagHangrao || tag == kTagRoad; }
+bool isFenceOrRoad(std::string_view tag) { return tag == object_tag::kHangraoInstan || tag == object_tag::kRoadInstan; }
 
 bool isBuilding(std::string_view tag) {
-    return tag == kTagChuong || tag == kTagGieng || among(kFactoryTags, tag);
+    return tag == object_tag::kChuong || tag == object_tag::kGieng || isFactoryTag(tag);
 }
 
 bool checkVachamTag(std::string_view other, std::string_view own) {
-    if (other == kTagPets) return own != kTagRoad;
+    if (other == object_tag::kPets) return own != object_tag::kRoadInstan;
     return among(kBlockingTags, other);
 }
 

@@ -5,15 +5,10 @@
 #include <optional>
 #include <string_view>
 
+#include "game/state/ObjectTags.h"
+
 namespace game {
 
-constexpr const char* kTagTrangtri = "trangtri";
-constexpr const char* kTagHangrao = "hangraoInstan";
-constexpr const char* kTagRoad = "roadInstan";
-constexpr const char* kTagChuong = "chuong";
-constexpr const char* kTagGieng = "gieng";
-constexpr const char* kTagPets = "pets";
-constexpr const char* kTagMaythucan = "maythucan";
 
 // Fences and road tiles keep their pictures one level down, under their child 0.
 bool isFenceOrRoad(std::string_view tag);

@@ -73,7 +73,7 @@ TEST(Placing, RemovingAPurchaseCostsNothingAndFreesItsDropCell) {
     platform::GameObject* deco = g.buy("trangtri", 0, 150);
     g.dragTo(deco, kFree);
     g.run("tap button:btnRemoveClick\nframes 2");
-    EXPECT_TRUE(deco == nullptr || deco->isDestroyed() || g.placedOn(kFree) == nullptr);
+    EXPECT_EQ(g.gm().tfTrangtri->childCount(), 0) << "the purchase is gone";
     EXPECT_TRUE(g.cellFree(kFree));
     EXPECT_EQ(g.saved("coin"), coins);
     EXPECT_EQ(g.saved(keyObjLuoi(kFree)), 0);
