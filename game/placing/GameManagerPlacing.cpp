@@ -2,12 +2,12 @@
 
 #include "game/core/GameManagerControll.h"
 #include "game/core/Until.h"
-#include "game/map/MouseDownLuoi.h"
+#include "game/placing/GridCells.h"
 #include "game/placing/MouseDownHangrao.h"
 #include "game/placing/MoveObj.h"
 #include "game/placing/PlacedObjects.h"
 #include "game/placing/PlacingRules.h"
-#include "game/shell/SoundController.h"
+#include "game/sound/SoundController.h"
 #include "game/state/GridPrefs.h"
 #include "game/state/PlayerPrefsController.h"
 #include "platform/physics/Collider2D.h"
@@ -31,18 +31,12 @@ void log(const std::string& line) {
     if (platform::Engine* e = Until::engine()) e->log("placing: " + line);
 }
 
-// A cell switched off before it started has no collider reference yet.
-void occupy(MouseDownLuoi& cell) {
-    if (!cell.boxluoi) cell.boxluoi = cell.gameObject().getComponent<platform::PolygonCollider2D>();
-    cell.endBoxLuoi(false);
-}
-
 // The object of one saved cell, or none (with a line saying why).
-void restoreCell(GameManagerControll& gm, PlayerPrefsController& prefs, MouseDownLuoi& cell, int c) {
+void restoreCell(GameManagerControll& gm, PlayerPrefsController& prefs, platform::GameObject& cell, int c) {
     const std::string tag = getTagObjLuoi(prefs, c);
     const int n = getIdObjLuoi(prefs, c);
     const float r = getRotationLuoi(prefs, c);
-    occupy(cell);
+    setCellFree(cell, false);
     const std::vector<ObjShop>* list = getArrObj(tag);
     const std::string record = "cell " + std::to_string(c) + " (" + keyTagObjLuoi(c) + " \"" + tag + "\", " +
                                keyIdObjLuoi(c) + " " + std::to_string(n) + ")";
@@ -61,7 +55,7 @@ void restoreCell(GameManagerControll& gm, PlayerPrefsController& prefs, MouseDow
         log(record + ": its template is not loaded; the cell stays taken and empty");
         return;
     }
-    const platform::Vec3 at = cell.gameObject().position();
+    const platform::Vec3 at = cell.position();
     platform::GameObject* obj = gm.scene().instantiate(*templ, {at.x, at.y, 0}, nullptr);
     setParent(obj);
     if (auto* move = obj->getComponent<MoveObj>()) move->idluoinow = c;
@@ -124,10 +118,9 @@ void showLuoi(bool shown) {
     for (int i = 0; i < grid->childCount(); ++i) {
         platform::GameObject* cell = grid->child(i);
         auto* sprite = cell->getComponent<platform::SpriteRenderer>();
-        const auto* luoi = cell->getComponent<MouseDownLuoi>();
-        if (!sprite || !luoi) continue;
+        if (!sprite) continue;
         sprite->setEnabled(shown);
-        if (shown) sprite->sprite = luoi->isFree() ? "map/grid_cell_free" : "map/grid_cell_blocked";
+        if (shown) sprite->sprite = isCellFree(*cell) ? "map/grid_cell_free" : "map/grid_cell_blocked";
     }
 }
 
@@ -136,12 +129,9 @@ void loadObjLuoi() {
     PlayerPrefsController* prefs = PlayerPrefsController::instance;
     platform::GameObject* grid = gm ? gm->tfLuoi.get() : nullptr;
     if (!grid || !prefs) return;
-    for (int i = 0; i < grid->childCount(); ++i)
-        if (auto* cell = grid->child(i)->getComponent<MouseDownLuoi>()) cell->idLuoi = i;
+    // A cell's number is its child index (the map numbers its cells so as it builds them).
     for (int c = 0; c < grid->childCount(); ++c)
-        if (getObjLuoi(*prefs, c) > 0)
-            if (auto* cell = grid->child(c)->getComponent<MouseDownLuoi>())
-                restoreCell(*gm, *prefs, *cell, c);
+        if (getObjLuoi(*prefs, c) > 0) restoreCell(*gm, *prefs, *grid->child(c), c);
 }
 
 platform::GameObject* instanceShopObj(const std::string& kindTag, int objectNumber, int coint, int gem) {

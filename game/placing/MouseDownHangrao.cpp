@@ -1,6 +1,6 @@
 #include "game/placing/MouseDownHangrao.h"
 
-#include "game/map/SetOder.h"
+#include "game/core/SetOder.h"
 #include "game/placing/MoveObj.h"
 #include "game/placing/PlacedObjects.h"
 #include "game/placing/PlacingRules.h"

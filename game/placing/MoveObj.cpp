@@ -5,15 +5,15 @@
 
 #include "game/core/GameManagerControll.h"
 #include "game/core/Huongdan.h"
+#include "game/core/SetOder.h"
 #include "game/core/TutorialSteps.h"
 #include "game/core/Until.h"
-#include "game/map/MouseDownLuoi.h"
-#include "game/map/SetOder.h"
 #include "game/placing/GameManagerPlacing.h"
+#include "game/placing/GridCells.h"
 #include "game/placing/MouseDownHangrao.h"
 #include "game/placing/ObjIdMapPosInstance.h"
 #include "game/placing/PlacingRules.h"
-#include "game/shell/SoundController.h"
+#include "game/sound/SoundController.h"
 #include "game/state/GridPrefs.h"
 #include "game/state/PlayerPrefsController.h"
 #include "platform/anim/Animator.h"
@@ -104,11 +104,6 @@ void MoveObj::onDestroy() {
 platform::GameObject* MoveObj::cellAt(int n) const {
     platform::GameObject* grid = tfLuoi.get();
     return grid && n >= 0 && n < grid->childCount() ? grid->child(n) : nullptr;
-}
-
-int MoveObj::cellNumber(const Object& cell) const {
-    const auto* luoi = cell ? cell->getComponent<MouseDownLuoi>() : nullptr;
-    return luoi ? luoi->getIdluoi() : -1;
 }
 
 PlacedBuilding* MoveObj::building() const { return gameObject().getComponent<PlacedBuilding>(); }
@@ -331,10 +326,9 @@ void MoveObj::onMouseUp() {
 void MoveObj::dropOnTarget() {
     platform::GameObject* target = postarget.get();
     glideTo(target->position());
-    if (posCurrent && posCurrent != postarget)
-        if (auto* luoi = posCurrent->getComponent<MouseDownLuoi>()) luoi->endBoxLuoi(true);
-    if (auto* luoi = target->getComponent<MouseDownLuoi>()) luoi->endBoxLuoi(false);
-    idluoinow = cellNumber(postarget);
+    if (posCurrent && posCurrent != postarget) setCellFree(*posCurrent, true);
+    setCellFree(*target, false);
+    idluoinow = cellNumber(postarget.get());
     posCurrent = postarget;
     // Nothing blocking overlaps it here (or it would have gone back).
     checkSave = true;
@@ -350,11 +344,10 @@ void MoveObj::goBack() {
     platform::GameObject* back = posOdl.get();
     if (!back) return;
     glideTo(back->position());
-    if (posCurrent && posCurrent != posOdl)
-        if (auto* luoi = posCurrent->getComponent<MouseDownLuoi>()) luoi->endBoxLuoi(true);
-    if (auto* luoi = back->getComponent<MouseDownLuoi>()) luoi->endBoxLuoi(false);
+    if (posCurrent && posCurrent != posOdl) setCellFree(*posCurrent, true);
+    setCellFree(*back, false);
     posCurrent = postarget = posOdl;
-    idluoinow = cellNumber(posOdl);
+    idluoinow = cellNumber(posOdl.get());
 }
 
 void MoveObj::glideTo(platform::Vec3 to) {
@@ -449,13 +442,13 @@ void MoveObj::saveData() {
     showLuoi(false);
     if (auto* box = boxClick.get()) box->setEnabled(true);
 
-    const int fromCell = checkInstanceObj ? -1 : cellNumber(posOdl);
+    const int fromCell = checkInstanceObj ? -1 : cellNumber(posOdl.get());
     removeData();
     const auto* id = gameObject().getComponent<ObjIdMapPosInstance>();
     const int n = id ? id->id : 0;
-    const int c = cellNumber(postarget);
+    const int c = cellNumber(postarget.get());
     if (tag != object_tag::kHangraoInstan) localscale = gameObject().localScale().x;
-    if (auto* luoi = postarget->getComponent<MouseDownLuoi>()) luoi->endBoxLuoi(false);
+    setCellFree(*postarget, false);
     if (checkInstanceObj) {
         p->exceptCoin(coint);
         p->exceptGem(gem);
@@ -522,14 +515,11 @@ void MoveObj::removeData() {
     showButtonMove(false);
     // A drop since the last confirm took another cell: it is free again too (confirm takes its
     // target back at once).
-    if (posCurrent && posCurrent != posOdl)
-        if (auto* luoi = posCurrent->getComponent<MouseDownLuoi>()) luoi->endBoxLuoi(true);
+    if (posCurrent && posCurrent != posOdl) setCellFree(*posCurrent, true);
     platform::GameObject* old = posOdl.get();
     if (!old) return;
-    if (auto* luoi = old->getComponent<MouseDownLuoi>()) {
-        luoi->endBoxLuoi(true);
-        if (PlayerPrefsController* p = prefs()) removeObjLuoi(*p, luoi->getIdluoi());
-    }
+    setCellFree(*old, true);
+    if (PlayerPrefsController* p = prefs()) removeObjLuoi(*p, cellNumber(old));
 }
 
 void MoveObj::changRotation() {

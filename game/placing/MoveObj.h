@@ -112,7 +112,6 @@ private:
     void followNearEdge(platform::Vec2 finger);
     void _addRigitboby();
     void _DestroyRigitbody();
-    int cellNumber(const Object& cell) const;
     platform::GameObject* cellAt(int n) const;
     PlacedBuilding* building() const;
 

@@ -12,8 +12,6 @@ constexpr std::array<std::string_view, 23> kBlockingTags{
     "hangraoInstan", "maythucan", "maysua",   "lockmap", "nhakho",    "roadInstan", "thomay", "nhamay",
     "odat",          "chuong",    "trangtri", "odat3",   "cay",       "odat2",      "daubep"};
 
-
-
 constexpr std::array<std::pair<std::string_view, int>, 7> kStarterFeed{{{"1.chuongga", 19},
                                                                         {"2.chuonglo", 20},
                                                                         {"4.chuongbo", 21},
@@ -34,7 +32,9 @@ bool among(const std::array<std::string_view, N>& list, std::string_view tag) {
 
 }  // namespace
 
-bool isFenceOrRoad(std::string_view tag) { return tag == object_tag::kHangraoInstan || tag == object_tag::kRoadInstan; }
+bool isFenceOrRoad(std::string_view tag) {
+    return tag == object_tag::kHangraoInstan || tag == object_tag::kRoadInstan;
+}
 
 bool isBuilding(std::string_view tag) {
     return tag == object_tag::kChuong || tag == object_tag::kGieng || isFactoryTag(tag);

@@ -9,7 +9,6 @@
 
 namespace game {
 
-
 // Fences and road tiles keep their pictures one level down, under their child 0.
 bool isFenceOrRoad(std::string_view tag);
 // Buildings: the factories, pens and the well. Only they have a building flag and a next-copy level.

@@ -1,6 +1,5 @@
 #include "game/placing/PlacingSetup.h"
 
-#include "game/core/GameContent.h"
 #include "game/core/SubsystemLinks.h"
 #include "game/placing/GameManagerPlacing.h"
 #include "game/placing/MouseDownHangrao.h"
@@ -10,6 +9,7 @@
 #include "game/placing/PlacedObjects.h"
 #include "game/placing/PlacingTemplates.h"
 #include "game/state/ContentDatabase.h"
+#include "game/state/GameContent.h"
 #include "platform/scene/Engine.h"
 
 namespace game {
