@@ -11,6 +11,7 @@
 #include "game/core/InterstitialLink.h"
 #include "game/crops/CropsSetup.h"
 #include "game/map/MapSetup.h"
+#include "game/placing/PlacingSetup.h"
 #include "game/rewards/RewardsSetup.h"
 #include "game/shell/ShellSetup.h"
 #include "game/sound/SoundSetup.h"
@@ -58,6 +59,7 @@ void registerGame(platform::Engine& engine) {
     registerAnimals(engine);
     registerTrade(engine);
     registerMap(engine);
+    registerPlacing(engine);
     registerTutorial(engine);
     registerAds(engine);
     const std::string scenesDir = engine.contentDir() + "/scenes";

@@ -51,10 +51,10 @@ bool getPetsShow(const PlayerPrefsController& prefs) { return prefs.readInt(kPet
 void setPets(PlayerPrefsController& prefs, int id) { prefs.writeInt(kPetsMapKey, id); }
 int getPets(const PlayerPrefsController& prefs) { return prefs.readInt(kPetsMapKey); }
 void setTTPets(PlayerPrefsController& prefs, int id, std::string_view tt) {
-    prefs.writeText(keyTTPets(id), tt);
+    prefs.writeString(keyTTPets(id), tt);
 }
 std::string getTTPets(const PlayerPrefsController& prefs, int id) {
-    return prefs.readText(keyTTPets(id), "null");
+    return prefs.readString(keyTTPets(id), "null");
 }
 
 void setTimeStartPets(PlayerPrefsController& prefs, int id, int t) {

@@ -76,13 +76,15 @@ public:
 
     static constexpr float kRecheckDelaySeconds = 5;
 
-    // Plain int keys, for the key groups kept in their own files (plots, orders, map, rewards).
+    // Plain keys, for the key groups kept in their own files (plots, orders, map, rewards).
     int readInt(std::string_view key) const;
     void writeInt(std::string_view key, int value);
+    float readFloat(std::string_view key) const;
+    void writeFloat(std::string_view key, float value);
+    // A text key never written reads as `def`.
+    std::string readString(std::string_view key, std::string_view def = {}) const;
+    void writeString(std::string_view key, std::string_view value);
     bool hasKey(std::string_view key) const;
-    // Plain text keys (the pet's state); a key never written reads as `def`.
-    std::string readText(std::string_view key, std::string_view def) const;
-    void writeText(std::string_view key, std::string_view value);
 
 protected:
     void awake() override;
