@@ -10,6 +10,7 @@
 #include "game/core/GameContent.h"
 #include "game/core/TutorialSetup.h"
 #include "game/crops/CropsSetup.h"
+#include "game/factories/FactoriesSetup.h"
 #include "game/map/MapSetup.h"
 #include "game/rewards/RewardsSetup.h"
 #include "game/shell/ShellSetup.h"
@@ -55,6 +56,7 @@ void registerGame(platform::Engine& engine) {
     registerRewards(engine);
     registerCrops(engine);
     registerTrade(engine);
+    registerFactories(engine);
     registerMap(engine);
     registerTutorial(engine);
     registerAds(engine);

@@ -32,6 +32,10 @@ struct SubsystemLinks {
     // The pet kind: show pet `id` at the pet's place, replacing the one shown; `newlyChosen` starts
     // its production from now.
     std::function<void(int id, bool newlyChosen)> showPet;
+    // The crop fields' harvest pop-up over `obj` ("nhamay": item `idsp`), for other producers.
+    std::function<void(platform::GameObject* obj, int idsp, const std::string& nameObj)> sinhObjThuhoach;
+    // The item a new copy of the shared dragged follower carries.
+    std::function<void(platform::GameObject& follower, int idHatgiong)> setFollowerItem;
 };
 
 // Process-wide; cleared at every start of the game.

@@ -5,6 +5,7 @@
 #include "game/crops/DialogCaytrong.h"
 #include "game/crops/DialogMokhoaOdat.h"
 #include "game/crops/DragLuoiliem.h"
+#include "game/crops/GameManagerOdat.h"
 #include "game/crops/GameManagerOdatKhoa.h"
 #include "game/crops/HatgiongForllow.h"
 #include "game/crops/InstaneHatgiong.h"
@@ -25,6 +26,12 @@ void registerCrops(platform::Engine& engine) {
     platform::TouchCameraController::checkCamFollow = false;
     links().loadOdatKhoa = [](const std::string& group) { loadOdatKhoa(group); };
     links().btnNoMoodatClick = [] { btnNoMoodatClick(dialogMokhoaOdat()); };
+    links().sinhObjThuhoach = [](platform::GameObject* obj, int idsp, const std::string& nameObj) {
+        _sinhObjThuhoach(obj, idsp, nameObj);
+    };
+    links().setFollowerItem = [](platform::GameObject& follower, int id) {
+        if (auto* f = follower.getComponent<HatgiongForllow>()) f->idHatgiong = id;
+    };
 
     platform::ComponentRegistry& c = engine.components();
     c.add<OdatField>("OdatField");
