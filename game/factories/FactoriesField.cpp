@@ -9,9 +9,9 @@
 #include "game/factories/DragItemMake.h"
 #include "game/factories/FactoryParts.h"
 #include "game/factories/FactoryTemplates.h"
+#include "game/factories/GameManagerNhamay.h"
 #include "game/factories/LoadDialogNhamay.h"
 #include "game/factories/NhamayControll.h"
-#include "game/factories/GameManagerNhamay.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/SceneSerializer.h"
 #include "platform/ui/Image.h"
@@ -40,20 +40,23 @@ void FactoriesField::awake() {
 void FactoriesField::buildPanels() {
     platform::GameObject* panels = partAt(dialogNhamay.get(), 0);
     if (!panels) {
-        engine().log("FactoriesField: the factory dialog has no panel holder (child 0); no factory can be opened");
+        engine().log(
+            "FactoriesField: the factory dialog has no panel holder (child 0); no factory can be opened");
         return;
     }
     const ContentDatabase& db = gameContent();
     std::vector<const FactoryRecord*> kinds;
     for (const FactoryRecord& f : db.factories.factories) kinds.push_back(&f);
     // Each kind's panel sits at its own index under the holder.
-    std::sort(kinds.begin(), kinds.end(),
-              [](const FactoryRecord* a, const FactoryRecord* b) { return a->idPanelNhamay < b->idPanelNhamay; });
+    std::sort(kinds.begin(), kinds.end(), [](const FactoryRecord* a, const FactoryRecord* b) {
+        return a->idPanelNhamay < b->idPanelNhamay;
+    });
     std::vector<std::string> errors;
     for (const FactoryRecord* f : kinds) {
         const std::string where = "FactoriesField " + f->key;
         platform::GameObject* panel = platform::SceneSerializer::build(
-            scene(), json{{"prefab", "factories_panel"}, {"name", f->key}, {"active", false}}, panels, where, errors);
+            scene(), json{{"prefab", "factories_panel"}, {"name", f->key}, {"active", false}}, panels, where,
+            errors);
         if (!panel) continue;
         if (panel->siblingIndex() != f->idPanelNhamay)
             errors.push_back("content/factories.json: factory \"" + f->key + "\" has panel index " +
@@ -69,13 +72,14 @@ void FactoriesField::buildPanels() {
             rt->sizeDelta = {recipeListWidth(f->recipes.size()), rt->sizeDelta.y};
         for (std::size_t i = 0; i < f->recipes.size(); ++i) {
             const RecipeRecord& r = f->recipes[i];
-            platform::GameObject* button =
-                platform::SceneSerializer::build(scene(), recipeButtonDef(r, static_cast<int>(i)), content, where, errors);
+            platform::GameObject* button = platform::SceneSerializer::build(
+                scene(), recipeButtonDef(r, static_cast<int>(i)), content, where, errors);
             auto* drag = partComponent<DragItemMake>(button);
             if (!drag) continue;
             drag->loadDialogNhamay = dialog;
             if (dialog) drag->scrollRect = dialog->scrollRect;
-            if (auto* icon = partComponent<platform::Image>(button->find("Icon"))) icon->sprite = catalogItem(r.idsp).iconMake;
+            if (auto* icon = partComponent<platform::Image>(button->find("Icon")))
+                icon->sprite = catalogItem(r.idsp).iconMake;
         }
     }
     for (const std::string& e : errors) engine().log(e);

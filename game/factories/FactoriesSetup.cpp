@@ -20,7 +20,8 @@
 namespace game {
 
 void registerFactories(platform::Engine& engine) {
-    for (const std::string& p : addFactoryTemplates(engine.prefabs(), gameContent())) engine.log("templates: " + p);
+    for (const std::string& p : addFactoryTemplates(engine.prefabs(), gameContent()))
+        engine.log("templates: " + p);
     links().setBox2DPanelSx = [](bool check) { setBox2DPanelSx(check); };
 
     platform::ComponentRegistry& c = engine.components();

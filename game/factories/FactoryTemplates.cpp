@@ -12,8 +12,9 @@ using nlohmann::json;
 constexpr float kRecipeSpacing = 150, kRecipeFirstX = 80;
 
 json spriteChildren(const std::string& sprite) {
-    return json::array({{{"name", "Main"}, {"components", json::array({{{"type", "SpriteRenderer"}, {"sprite", sprite}}})}},
-                        {{"name", "Second"}, {"components", json::array({{{"type", "SpriteRenderer"}}})}}});
+    return json::array(
+        {{{"name", "Main"}, {"components", json::array({{{"type", "SpriteRenderer"}, {"sprite", sprite}}})}},
+         {{"name", "Second"}, {"components", json::array({{{"type", "SpriteRenderer"}}})}}});
 }
 
 json templateDef(const char* base, const ObjShop& entry, json component) {
@@ -29,11 +30,13 @@ json templateDef(const char* base, const ObjShop& entry, json component) {
 std::vector<std::string> addFactoryTemplates(platform::PrefabLibrary& prefabs, const ContentDatabase& db) {
     std::vector<std::string> problems;
     for (const char* base : {"factories_building", "factories_well"})
-        if (!prefabs.find(base)) problems.push_back(std::string("content/prefabs/") + base + ".json is missing");
+        if (!prefabs.find(base))
+            problems.push_back(std::string("content/prefabs/") + base + ".json is missing");
     for (const FactoryRecord& f : db.factories.factories) {
         const ObjShop* entry = db.building(f.key);
         if (!entry) {
-            problems.push_back("content/factories.json: factory \"" + f.key + "\" has no entry in content/shop.json");
+            problems.push_back("content/factories.json: factory \"" + f.key +
+                               "\" has no entry in content/shop.json");
             continue;
         }
         prefabs.add(f.key, templateDef("factories_building", *entry,
@@ -47,7 +50,8 @@ std::vector<std::string> addFactoryTemplates(platform::PrefabLibrary& prefabs, c
                                             {"idSp", db.well.idSp},
                                             {"levelUnlock", well->levelUnlock}}));
     else
-        problems.push_back("content/well.json: the well \"" + db.well.key + "\" has no entry in content/shop.json");
+        problems.push_back("content/well.json: the well \"" + db.well.key +
+                           "\" has no entry in content/shop.json");
     return problems;
 }
 

@@ -49,7 +49,8 @@ void setDialogMokhoaSx(int k) {
     Until::checkShowDialogChild = true;
     gm->kc = k;
     platform::GameObject* d = dialogAt(*gm, kDialogThemOsx);
-    if (auto* t = partComponent<platform::Text>(partAt(partAt(partAt(d, 0), 3), 0))) t->text = std::to_string(k);
+    if (auto* t = partComponent<platform::Text>(partAt(partAt(partAt(d, 0), 3), 0)))
+        t->text = std::to_string(k);
 }
 
 void _showDialogThemOsx(platform::GameObject* panel) {

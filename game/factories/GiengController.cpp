@@ -113,7 +113,8 @@ void GiengController::sinhObjChothuhoach() {
     const platform::Vec3 p = gameObject().position();
     platform::GameObject* marker = scene().instantiate(*templ, {p.x, p.y - kMarkerDrop, 0}, &gameObject());
     objchothuhoach = marker;
-    if (auto* h = partComponent<MouseDownObjThuhoachNhamay>(partAt(partAt(marker, 0), 0))) h->giengController = this;
+    if (auto* h = partComponent<MouseDownObjThuhoachNhamay>(partAt(partAt(marker, 0), 0)))
+        h->giengController = this;
     if (auto* sp = partComponent<SPChothuhoach>(marker)) {
         sp->idSpgieng = idSp;
         sp->tagNhamay = gameObject().tag();
@@ -161,7 +162,8 @@ platform::Routine GiengController::delayRandomItem() {
     collectDraw();
     // The timer restarts in the frame the cans are counted, so an end of the app now can
     // neither collect the same cans twice nor lose the next round.
-    if (PlayerPrefsController* prefs = prefsOrNull()) setTimeStarGieng(*prefs, config(), idgieng, Until::timeNow());
+    if (PlayerPrefsController* prefs = prefsOrNull())
+        setTimeStarGieng(*prefs, config(), idgieng, Until::timeNow());
     co_await platform::WaitSeconds{kSecondDrawSeconds};
     if (engine().random().range(1, 3) == 2) collectDraw();
     co_await platform::WaitSeconds{kRestartSeconds};
@@ -179,8 +181,8 @@ void GiengController::buyKcpt() {
     if (!prefs || !gm) return;
     const int price = getKcpt();
     if (prefs->getDiamod() < price) {
-        gm->showObjText(gameObject().position().xy(), Until::localized("Không đủ kim cương", "Not enough diamond"),
-                        false);
+        gm->showObjText(gameObject().position().xy(),
+                        Until::localized("Không đủ kim cương", "Not enough diamond"), false);
         return;
     }
     prefs->exceptDiamod(price);

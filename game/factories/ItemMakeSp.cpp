@@ -33,13 +33,15 @@ void ItemMakeSp::start() {
         showPart(row, used);
         if (!used) continue;
         const ItemOrder& line = itemNedd[i];
-        if (auto* img = partComponent<platform::Image>(row)) img->sprite = catalogItem(line.idVatphams).hinhanh;
+        if (auto* img = partComponent<platform::Image>(row))
+            img->sprite = catalogItem(line.idVatphams).hinhanh;
         const int held = prefs ? prefs->getVpKho(line.idVatphams) : 0;
         if (auto* t = partComponent<platform::Text>(partAt(row, 0))) {
             t->text = std::to_string(held);
             if (held < line.soluong) t->color = kShortColor;
         }
-        if (auto* t = partComponent<platform::Text>(partAt(row, 1))) t->text = "/" + std::to_string(line.soluong);
+        if (auto* t = partComponent<platform::Text>(partAt(row, 1)))
+            t->text = "/" + std::to_string(line.soluong);
     }
 }
 

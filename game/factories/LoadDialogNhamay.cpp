@@ -2,6 +2,7 @@
 
 #include "game/core/GameContent.h"
 #include "game/core/GameManagerControll.h"
+#include "game/core/Huongdan.h"
 #include "game/core/Until.h"
 #include "game/factories/FactoryParts.h"
 #include "game/factories/FactoryRules.h"
@@ -10,7 +11,6 @@
 #include "game/factories/ItemMakeSp.h"
 #include "game/factories/NhamayControll.h"
 #include "game/factories/VachamOsx.h"
-#include "game/core/Huongdan.h"
 #include "game/state/FactoryPrefs.h"
 #include "game/state/PlayerPrefsController.h"
 #include "platform/scene/Engine.h"
@@ -85,7 +85,8 @@ void LoadDialogNhamay::chayDongho() {
     if (platform::Text* t = txtTime.get()) t->text = demthoigian(f->timeClock);
     if (platform::Text* t = txtDiamod.get()) t->text = std::to_string(std::max(f->getKcpt(), 1));
     if (platform::Image* fill = imgLoad.get())
-        fill->fillAmount = f->timeSP > 0 ? static_cast<float>(f->timeClock) / static_cast<float>(f->timeSP) : 0;
+        fill->fillAmount =
+            f->timeSP > 0 ? static_cast<float>(f->timeClock) / static_cast<float>(f->timeSP) : 0;
 }
 
 void LoadDialogNhamay::btnItemClick(platform::GameObject& objItemMake) {
@@ -137,10 +138,11 @@ void LoadDialogNhamay::themOsx() {
     showPart(partAt(extra, 0), false);
     showPart(partAt(extra, 1), false);
     setSlotOpen(extra, true);
-    if (idBtn + 1 < static_cast<int>(btnLock.size())) showPart(btnLock[static_cast<std::size_t>(idBtn) + 1].get(), true);
+    if (idBtn + 1 < static_cast<int>(btnLock.size()))
+        showPart(btnLock[static_cast<std::size_t>(idBtn) + 1].get(), true);
     game::themOsx(*prefs, tagNhamay, idNhamay, idBtn, 1);
-    engine().log("Thêm ô sx: " + tagNhamay + std::to_string(idNhamay) + std::to_string(idBtn) +
-                 "= " + std::to_string(getOsx(*prefs, tagNhamay, idNhamay, idBtn)));
+    engine().log("Thêm ô sx: " + tagNhamay + std::to_string(idNhamay) + std::to_string(idBtn) + "= " +
+                 std::to_string(getOsx(*prefs, tagNhamay, idNhamay, idBtn)));
 }
 
 void LoadDialogNhamay::btnBuyClick() {

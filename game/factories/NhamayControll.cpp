@@ -93,8 +93,8 @@ void NhamayControll::bindPanel() {
         gm && static_cast<int>(gm->dialog.size()) > kDialog ? gm->dialog[kDialog].get() : nullptr;
     panelSX = partAt(partAt(dialog, 0), idPanelNhamay);
     if (!panelSX) {
-        engine().log("NhamayControll: the factory dialog has no panel " + std::to_string(idPanelNhamay) + " for \"" +
-                     gameObject().tag() + "\"; the factory cannot be opened");
+        engine().log("NhamayControll: the factory dialog has no panel " + std::to_string(idPanelNhamay) +
+                     " for \"" + gameObject().tag() + "\"; the factory cannot be opened");
         return;
     }
     platform::GameObject* slots = partAt(panelSX.get(), 1);
@@ -155,7 +155,8 @@ void NhamayControll::showWaiting() {
         platform::GameObject* slot = btnLock[static_cast<std::size_t>(n)].get();
         platform::GameObject* picture = partAt(slot, 0);
         showPart(picture, true);
-        if (auto* img = partComponent<platform::Image>(picture)) img->sprite = catalogItem(listMake[k]).iconMake;
+        if (auto* img = partComponent<platform::Image>(picture))
+            img->sprite = catalogItem(listMake[k]).iconMake;
         setSlotOpen(slot, false);
         ++n;
     }
@@ -231,7 +232,8 @@ void NhamayControll::loadNextItemMake() {
     for (std::size_t k = 0; k + 1 < n; ++k) {
         platform::GameObject* picture = partAt(btnLock[k].get(), 0);
         showPart(picture, true);
-        if (auto* img = partComponent<platform::Image>(picture)) img->sprite = catalogItem(listMake[k + 1]).iconMake;
+        if (auto* img = partComponent<platform::Image>(picture))
+            img->sprite = catalogItem(listMake[k + 1]).iconMake;
     }
     platform::GameObject* freed = btnLock[n - 1].get();
     showPart(partAt(freed, 0), false);
@@ -270,7 +272,8 @@ void NhamayControll::btnBuyKcpt() {
     if (!prefs || !gm || !chaysp_) return;
     const int price = getKcpt();
     if (prefs->getDiamod() < price) {
-        gm->showObjText(Until::centerCamera(), Until::localized("Không đủ kim cương", "Not enough diamond"), true);
+        gm->showObjText(Until::centerCamera(), Until::localized("Không đủ kim cương", "Not enough diamond"),
+                        true);
         return;
     }
     prefs->exceptDiamod(price);

@@ -4,8 +4,8 @@
 
 #include "game/factories/FactoryParts.h"
 #include "game/state/FactoryPrefs.h"
-#include "game/state/PlayerPrefsController.h"
 #include "game/state/NongSan.h"
+#include "game/state/PlayerPrefsController.h"
 #include "platform/view/SpriteRenderer.h"
 
 namespace game {

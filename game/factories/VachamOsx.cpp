@@ -51,8 +51,8 @@ void VachamOsx::onDrop(platform::GameObject& product) {
     if (made) return;
     collider->setEnabled(false);
     if (GameManagerControll* gm = GameManagerControll::instance)
-        gm->showObjText(Until::centerCamera(), Until::localized("Không đủ nguyên liệu", "Not enough material"),
-                        true);
+        gm->showObjText(Until::centerCamera(),
+                        Until::localized("Không đủ nguyên liệu", "Not enough material"), true);
 }
 
 }  // namespace game

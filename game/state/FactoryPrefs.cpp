@@ -60,7 +60,9 @@ void addIdNha(PlayerPrefsController& prefs, std::string_view name) {
     const std::string k = keyNha(name);
     prefs.writeInt(k, prefs.readInt(k) + 1);
 }
-int getIdNha(const PlayerPrefsController& prefs, std::string_view name) { return prefs.readInt(keyNha(name)); }
+int getIdNha(const PlayerPrefsController& prefs, std::string_view name) {
+    return prefs.readInt(keyNha(name));
+}
 void saveIdNhamayLuoi(PlayerPrefsController& prefs, int idLuoi, int idNhamay) {
     prefs.writeInt(keyNhamayLuoi(idLuoi), idNhamay);
 }

@@ -42,7 +42,8 @@ platform::GameObject* FactoryFarm::place(const std::string& key, int cell, bool 
     nlohmann::json def{{"prefab", key}};
     if (newPurchase) def["components"] = nlohmann::json::array({{{"type", "NewPurchase"}}});
     std::vector<std::string> errors;
-    platform::GameObject* o = platform::SceneSerializer::build(scene, def, gm().tfNhamay.get(), "test " + key, errors);
+    platform::GameObject* o =
+        platform::SceneSerializer::build(scene, def, gm().tfNhamay.get(), "test " + key, errors);
     EXPECT_TRUE(errors.empty()) << errors.front();
     if (!o) return nullptr;
     if (at) o->setPosition(at->position());

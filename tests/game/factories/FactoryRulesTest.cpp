@@ -1,7 +1,7 @@
 // The production arithmetic: remaining time, the queue replay and the three time texts.
-#include "game/factories/FactoryRules.h"
-
 #include <gtest/gtest.h>
+
+#include "game/factories/FactoryRules.h"
 
 namespace game {
 namespace {
@@ -9,10 +9,15 @@ namespace {
 TEST(FactoryRules, RemainingTimeNeverExceedsOneDuration) {
     struct Case {
         int start, now, left;
-    } cases[] = {{100, 100, 60}, {100, 130, 30}, {100, 160, 0}, {100, 500, 0},
+    } cases[] = {{100, 100, 60},
+                 {100, 130, 30},
+                 {100, 160, 0},
+                 {100, 500, 0},
                  // The clock went back: the product restarts rather than waiting longer.
-                 {500, 100, 60}, {0, 100, 0}};
-    for (const Case& c : cases) EXPECT_EQ(productionRemaining(60, c.start, c.now), c.left) << c.start << " " << c.now;
+                 {500, 100, 60},
+                 {0, 100, 0}};
+    for (const Case& c : cases)
+        EXPECT_EQ(productionRemaining(60, c.start, c.now), c.left) << c.start << " " << c.now;
 }
 
 TEST(FactoryRules, QueueReplayFinishesWhatEndedWhileAway) {
@@ -36,8 +41,9 @@ TEST(FactoryRules, EachPlaceKeepsItsOwnTimeFormat) {
     struct Case {
         int t;
         const char *factory, *clock, *popup;
-    } cases[] = {{3725, "1:2:5", "1:2:5", "1:2:5"}, {125, "2:05", "02:05", "2:5"}, {120, "2:00", "02:00", "2:00"},
-                 {45, "45", "00:45", "45"},          {5, "5", "00:05", "5"},         {615, "10:15", "10:15", "10:15"}};
+    } cases[] = {
+        {3725, "1:2:5", "1:2:5", "1:2:5"}, {125, "2:05", "02:05", "2:5"}, {120, "2:00", "02:00", "2:00"},
+        {45, "45", "00:45", "45"},         {5, "5", "00:05", "5"},        {615, "10:15", "10:15", "10:15"}};
     for (const Case& c : cases) {
         EXPECT_EQ(getFormatTime(c.t), c.factory) << c.t;
         EXPECT_EQ(demthoigian(c.t), c.clock) << c.t;

@@ -25,7 +25,8 @@ TEST(FactoryPrefs, QueueAndTrayKeepTheirEntriesAPrefix) {
     FactoryFarm farm;
     PlayerPrefsController& p = farm.prefs();
     for (int id : {12, 30, 31, 32, 33}) addListVp(p, kTag, kId, id);
-    EXPECT_EQ(getListMake(p, kTag, kId), (std::vector<int>{12, 30, 31, 32})) << "a full queue takes nothing more";
+    EXPECT_EQ(getListMake(p, kTag, kId), (std::vector<int>{12, 30, 31, 32}))
+        << "a full queue takes nothing more";
     removeListMake(p, kTag, kId, 4);
     removeListMake(p, kTag, kId, 3);
     EXPECT_EQ(getListMake(p, kTag, kId), (std::vector<int>{31, 32}));
@@ -50,12 +51,14 @@ TEST(Production, RecipeWithExactlyEnoughIsQueuedAndOneShortIsRefused) {
         FactoryFarm farm({{"vpkho" + std::to_string(kWheat), c.wheat}});
         farm.place(kMill, kCell);
         farm.run(drag(std::to_string(kChickenFeed)));
-        EXPECT_EQ(getListMake(farm.prefs(), kTag, kId), c.queued ? std::vector<int>{kChickenFeed} : std::vector<int>{})
+        EXPECT_EQ(getListMake(farm.prefs(), kTag, kId),
+                  c.queued ? std::vector<int>{kChickenFeed} : std::vector<int>{})
             << c.wheat << " wheat";
         EXPECT_EQ(farm.prefs().getVpKho(kWheat), c.queued ? 0 : c.wheat);
         if (!c.queued) farm.run("expect-active \"text:Not enough material\" true");
         if (c.queued) {
-            auto* mill = dynamic_cast<NhamayControll*>(farm.game.find("tag:" + kTag)->getComponent<NhamayControll>());
+            auto* mill =
+                dynamic_cast<NhamayControll*>(farm.game.find("tag:" + kTag)->getComponent<NhamayControll>());
             EXPECT_TRUE(mill->producing());
             EXPECT_GT(farm.saved(keyTimeStartSanpham(kTag, kId)), FactoryFarm::kNow);
         }
@@ -69,7 +72,8 @@ TEST(Production, AKillRightAfterTheDropKeepsTheProductQueued) {
     farm.run(drag(std::to_string(kChickenFeed)) + "kill");
     farm.game.wait(FactoryFarm::kCoverSeconds);
     EXPECT_EQ(farm.prefs().getVpKho(kWheat), 3);
-    EXPECT_EQ(getListMake(farm.prefs(), kTag, kId), (std::vector<int>{kChickenFeed})) << "ingredients gone, queue empty";
+    EXPECT_EQ(getListMake(farm.prefs(), kTag, kId), (std::vector<int>{kChickenFeed}))
+        << "ingredients gone, queue empty";
 }
 
 TEST(Production, AQueueOfThreeCompletesAcrossRestarts) {
@@ -83,7 +87,8 @@ TEST(Production, AQueueOfThreeCompletesAcrossRestarts) {
     auto* mill = farm.place(kMill, kCell)->getComponent<NhamayControll>();
     EXPECT_EQ(getListThuhoach(farm.prefs(), kTag, kId), (std::vector<int>{kChickenFeed, kChickenFeed}));
     EXPECT_EQ(getListMake(farm.prefs(), kTag, kId), (std::vector<int>{kChickenFeed}));
-    EXPECT_EQ(farm.saved(keyTimeStartSanpham(kTag, kId)), start + 2 * t) << "the third started when the second ended";
+    EXPECT_EQ(farm.saved(keyTimeStartSanpham(kTag, kId)), start + 2 * t)
+        << "the third started when the second ended";
     EXPECT_LE(mill->timeClock, t / 2);
     farm.game.frames(1);
     ASSERT_TRUE(mill->objchothuhoach);
@@ -100,12 +105,14 @@ TEST(Production, AQueueOfThreeCompletesAcrossRestarts) {
 }
 
 TEST(Production, TheClockRunsInTheDialogAndDiamondsFinishTheHead) {
-    FactoryFarm farm({{"vpkho" + std::to_string(kCorn), 2}, {"vpkho" + std::to_string(kCarrot), 1}, {"Diamod", 10}});
+    FactoryFarm farm(
+        {{"vpkho" + std::to_string(kCorn), 2}, {"vpkho" + std::to_string(kCarrot), 1}, {"Diamod", 10}});
     farm.place(kMill, kCell);
     farm.run(drag(std::to_string(kPigFeed)));
     auto* mill = farm.game.find("tag:" + kTag)->getComponent<NhamayControll>();
     EXPECT_GT(mill->timeClock, 170);
-    farm.run("expect-text " + panelPart(kMill, "Slots/Making/Progress/Fill/Time") + " " + demthoigian(mill->timeClock));
+    farm.run("expect-text " + panelPart(kMill, "Slots/Making/Progress/Fill/Time") + " " +
+             demthoigian(mill->timeClock));
     farm.run("expect-text " + panelPart(kMill, "Slots/Making/Buy/Price") + " 1");
     farm.run("tap " + panelPart(kMill, "Slots/Making/Buy") + "\nwait 1");
     EXPECT_EQ(farm.saved("Diamod"), 9);
@@ -118,9 +125,7 @@ TEST(Production, ExtraSlotsCostTwoThreeSevenInOrderAndNeedTheDiamonds) {
     FactoryFarm farm({{"Diamod", 11}});
     farm.place(kMill, kCell);
     farm.run("tap tag:" + kTag + "\nwait 0.7\nexpect-active " + panelPart(kMill, "Slots/Extra1") + " false");
-    const struct {
-        int slot, price, diamondsAfter;
-    } buys[] = {{0, 2, 9}, {1, 3, 6}};
+    const struct { int slot, price, diamondsAfter; } buys[] = {{0, 2, 9}, {1, 3, 6}};
     for (const auto& b : buys) {
         const std::string s = std::to_string(b.slot);
         farm.run("tap " + panelPart(kMill, "Slots/Extra" + s) + "\nwait 0.5\nexpect-text " +
@@ -130,10 +135,11 @@ TEST(Production, ExtraSlotsCostTwoThreeSevenInOrderAndNeedTheDiamonds) {
         EXPECT_EQ(farm.saved("Diamod"), b.diamondsAfter);
     }
     // Slot 2 costs 7; with 6 the dialog refuses and stays open.
-    farm.run("tap " + panelPart(kMill, "Slots/Extra2") +
-             "\nwait 0.5\nexpect-text name:/FactoryCanvas/DialogThemOsx/Panel/Price/Amount 7\ntap "
-             "button:btnYesMothemOsxClick\nwait 0.2\nexpect-active \"text:Not enough diamod\" true\nexpect-active "
-             "name:/FactoryCanvas/DialogThemOsx true");
+    farm.run(
+        "tap " + panelPart(kMill, "Slots/Extra2") +
+        "\nwait 0.5\nexpect-text name:/FactoryCanvas/DialogThemOsx/Panel/Price/Amount 7\ntap "
+        "button:btnYesMothemOsxClick\nwait 0.2\nexpect-active \"text:Not enough diamod\" true\nexpect-active "
+        "name:/FactoryCanvas/DialogThemOsx true");
     EXPECT_EQ(farm.saved(keyThemOsx(kTag, kId, 2)), 0);
     EXPECT_EQ(farm.saved("Diamod"), 6);
 }
