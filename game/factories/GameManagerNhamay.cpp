@@ -69,12 +69,11 @@ void setBox2DPanelSx(bool check) {
     platform::GameObject* dialog = gm ? dialogAt(*gm, NhamayControll::kDialog) : nullptr;
     if (!dialog) return;
     for (LoadDialogNhamay* panel : dialog->getComponentsInChildren<LoadDialogNhamay>(true)) {
-        if (auto* slot = partComponent<VachamOsx>(panel->itemDangsx.get())) slot->setEnabled(check);
+        setSlotOpen(panel->itemDangsx.get(), check);
         if (check)
             panel->loadBtnLock();
         else
-            for (const auto& extra : panel->btnLock)
-                if (auto* v = partComponent<VachamOsx>(extra.get())) v->setEnabled(false);
+            for (const auto& extra : panel->btnLock) setSlotOpen(extra.get(), false);
     }
 }
 

@@ -27,10 +27,6 @@ namespace {
 constexpr float kNudge = 0.01f;
 constexpr float kNextVelocity = -1000, kDragVelocity = 200;
 
-void setSlotOpen(platform::GameObject* slot, bool open) {
-    if (auto* v = partComponent<VachamOsx>(slot)) v->setEnabled(open);
-}
-
 }  // namespace
 
 void LoadDialogNhamay::fields(platform::FieldVisitor& v) {

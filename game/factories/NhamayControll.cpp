@@ -30,10 +30,6 @@ constexpr int kCollectEffect = 1;
 PlayerPrefsController* prefsOrNull() { return PlayerPrefsController::instance; }
 int durationOf(int id) { return catalogItem(id).timept; }
 
-void setSlotOpen(platform::GameObject* slot, bool open) {
-    if (auto* v = partComponent<VachamOsx>(slot)) v->setEnabled(open);
-}
-
 }  // namespace
 
 void NhamayControll::fields(platform::FieldVisitor& v) {

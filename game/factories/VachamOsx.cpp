@@ -19,6 +19,10 @@ namespace {
 constexpr const char* kProductTag = "objMake";
 }
 
+void setSlotOpen(platform::GameObject* slot, bool open) {
+    if (auto* v = partComponent<VachamOsx>(slot)) v->setEnabled(open);
+}
+
 // The dragged product sits under the finger, so it is over this slot when the finger is.
 void VachamOsx::update() {
     if (!Until::checkInstanItemMake || Until::checkShowDialogChild) return;

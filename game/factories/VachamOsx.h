@@ -20,4 +20,7 @@ private:
     void onDrop(platform::GameObject& product);
 };
 
+// Whether the slot `slot` (an object carrying a VachamOsx) accepts drops.
+void setSlotOpen(platform::GameObject* slot, bool open);
+
 }  // namespace game

@@ -154,5 +154,21 @@ TEST(Production, ABoughtSlotQueuesASecondProduct) {
     farm.run("expect-active " + panelPart(kMill, "Slots/Extra0/Picture") + " true");
 }
 
+TEST(Production, DuringTheTutorialTheFactoryAnswersOnlyStepSix) {
+    struct Case {
+        int step, stepAfter;
+        bool opens;
+    } cases[] = {{5, 5, false}, {6, 7, true}};
+    for (const Case& c : cases) {
+        FactoryFarm farm;
+        farm.restartWith({{"huongdan", 0}, {"buochuongdan", c.step}, {"thoathuongdan", 0}});
+        farm.place(kMill, kCell);
+        farm.run("tap tag:" + kTag + "\nwait 0.7");
+        EXPECT_EQ(farm.saved("buochuongdan"), c.stepAfter) << "step " << c.step;
+        EXPECT_EQ(farm.game.find("name:/FactoryCanvas/DialogNhamay")->activeSelf(), c.opens)
+            << "step " << c.step;
+    }
+}
+
 }  // namespace
 }  // namespace game::test
