@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "game/core/GameContent.h"
 #include "game/core/Until.h"
 #include "game/factories/NhamayControll.h"
 #include "game/state/FactoryPrefs.h"
+#include "game/state/GameContent.h"
 #include "tests/game/factories/FactoryFarm.h"
 
 namespace {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
-#include "game/core/GameContent.h"
 #include "game/core/GameManagerControll.h"
 #include "game/core/Until.h"
 #include "game/factories/DragItemMake.h"
@@ -12,6 +11,7 @@
 #include "game/factories/GameManagerNhamay.h"
 #include "game/factories/LoadDialogNhamay.h"
 #include "game/factories/NhamayControll.h"
+#include "game/state/GameContent.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/SceneSerializer.h"
 #include "platform/ui/Image.h"

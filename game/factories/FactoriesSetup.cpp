@@ -1,6 +1,5 @@
 #include "game/factories/FactoriesSetup.h"
 
-#include "game/core/GameContent.h"
 #include "game/core/SubsystemLinks.h"
 #include "game/factories/DialogThemOsx.h"
 #include "game/factories/DragItemMake.h"
@@ -15,6 +14,7 @@
 #include "game/factories/NhamayControll.h"
 #include "game/factories/SPChothuhoach.h"
 #include "game/factories/VachamOsx.h"
+#include "game/state/GameContent.h"
 #include "platform/scene/Engine.h"
 
 namespace game {

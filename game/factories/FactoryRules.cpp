@@ -1,5 +1,7 @@
 #include "game/factories/FactoryRules.h"
 
+#include "game/core/ElapsedTime.h"
+
 namespace game {
 
 namespace {
@@ -14,10 +16,8 @@ std::string hms(const Hms& t) { return str(t.h) + ":" + str(t.m) + ":" + str(t.s
 }  // namespace
 
 int productionRemaining(int duration, int start, int now) {
-    const long long elapsed = static_cast<long long>(now) - start;
-    if (elapsed < 0) return duration;
-    const long long left = duration - elapsed;
-    return left < 0 ? 0 : static_cast<int>(left);
+    const int left = timeLeft(start, now, duration, ClockBack::Restart);
+    return left < 0 ? 0 : left;
 }
 
 QueueCatchUp catchUpQueue(const std::vector<int>& queue, int start, int now,

@@ -1,7 +1,7 @@
 #include "game/factories/GameManagerNhamay.h"
 
+#include "game/core/CarriedItem.h"
 #include "game/core/GameManagerControll.h"
-#include "game/core/SubsystemLinks.h"
 #include "game/core/Until.h"
 #include "game/factories/FactoryParts.h"
 #include "game/factories/ItemMakeBtn.h"
@@ -35,7 +35,7 @@ void _sinhObjMake(platform::Vec3 pos, int id, int idsp) {
     platform::GameObject* o = gm->scene().instantiate(*templ, pos);
     auto* picture = partComponent<platform::SpriteRenderer>(partAt(o, 0));
     if (picture) picture->sprite = catalogItem(id).iconMake;
-    callLink(links().setFollowerItem, *o, idsp);
+    if (auto* carried = o->getComponent<CarriedItem>()) carried->setCarriedItem(idsp);
     const auto* recipe = dynamic_cast<const ItemMakeBtn*>(Until::itemMakeBtn.get());
     if (picture && (!recipe || !recipe->checkMake())) picture->color = kShortTint;
     const float s = Until::getSize();

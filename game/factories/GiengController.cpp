@@ -1,7 +1,6 @@
 #include "game/factories/GiengController.h"
 
 #include "game/core/CountdownRules.h"
-#include "game/core/GameContent.h"
 #include "game/core/GameManagerControll.h"
 #include "game/core/SubsystemLinks.h"
 #include "game/core/Until.h"
@@ -9,6 +8,7 @@
 #include "game/factories/FactoryRules.h"
 #include "game/factories/MouseDownObjThuhoachNhamay.h"
 #include "game/factories/SPChothuhoach.h"
+#include "game/state/GameContent.h"
 #include "game/state/PlayerPrefsController.h"
 #include "game/state/WellPrefs.h"
 #include "platform/device/Random.h"

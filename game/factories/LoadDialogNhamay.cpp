@@ -1,6 +1,5 @@
 #include "game/factories/LoadDialogNhamay.h"
 
-#include "game/core/GameContent.h"
 #include "game/core/GameManagerControll.h"
 #include "game/core/Huongdan.h"
 #include "game/core/Until.h"
@@ -12,6 +11,7 @@
 #include "game/factories/NhamayControll.h"
 #include "game/factories/VachamOsx.h"
 #include "game/state/FactoryPrefs.h"
+#include "game/state/GameContent.h"
 #include "game/state/PlayerPrefsController.h"
 #include "platform/scene/Engine.h"
 #include "platform/ui/Image.h"

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "game/core/CountdownRules.h"
-#include "game/core/GameContent.h"
 #include "game/core/GameManagerControll.h"
 #include "game/core/Huongdan.h"
 #include "game/core/SubsystemLinks.h"
@@ -15,6 +14,7 @@
 #include "game/factories/SPChothuhoach.h"
 #include "game/factories/VachamOsx.h"
 #include "game/state/FactoryPrefs.h"
+#include "game/state/GameContent.h"
 #include "game/state/PlayerPrefsController.h"
 #include "platform/anim/Animator.h"
 #include "platform/scene/Engine.h"

@@ -6,9 +6,9 @@
 #include <filesystem>
 
 #include "FactoryFarm.h"
-#include "game/core/GameContent.h"
 #include "game/core/Until.h"
 #include "game/state/FactoryPrefs.h"
+#include "game/state/GameContent.h"
 #include "game/state/WellPrefs.h"
 #include "platform/view/Camera.h"
 

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "FactoryFarm.h"
-#include "game/core/GameContent.h"
 #include "game/core/Until.h"
 #include "game/factories/GiengController.h"
+#include "game/state/GameContent.h"
 #include "game/state/WellPrefs.h"
 
 namespace game::test {
