@@ -10,6 +10,7 @@
 #include "game/core/CoreSetup.h"
 #include "game/core/InterstitialLink.h"
 #include "game/crops/CropsSetup.h"
+#include "game/factories/FactoriesSetup.h"
 #include "game/map/MapSetup.h"
 #include "game/placing/PlacingSetup.h"
 #include "game/rewards/RewardsSetup.h"
@@ -58,6 +59,7 @@ void registerGame(platform::Engine& engine) {
     registerCrops(engine);
     registerAnimals(engine);
     registerTrade(engine);
+    registerFactories(engine);
     registerMap(engine);
     registerPlacing(engine);
     registerTutorial(engine);

@@ -6,14 +6,6 @@
 
 namespace game {
 
-bool clockWentBack(int start, int now) { return static_cast<std::int64_t>(now) < start; }
-
-int productionRemaining(int duration, int start, int now) {
-    if (clockWentBack(start, now)) return duration;
-    const std::int64_t left = static_cast<std::int64_t>(duration) - (static_cast<std::int64_t>(now) - start);
-    return left > 0 ? static_cast<int>(left) : 0;
-}
-
 int petReward(int idconvat) {
     constexpr std::array<int, 6> kPills{2, 3, 5, 7, 9, 15};
     if (idconvat < 0 || idconvat >= static_cast<int>(kPills.size())) return 0;

@@ -81,7 +81,7 @@ void MouseDownConvat::convatPt() {
     trangthai = animal_state::kPhattrien;
     timeStart = getTimeStartConvat(*prefs, idLuoi, idConvat);
     const int now = Until::timeNow();
-    if (clockWentBack(timeStart, now)) {
+    if (clockFellBack(timeStart, now)) {
         // The device clock went back: start again from now rather than waiting past a full time.
         timeStart = now;
         setTimeStartConvat(*prefs, idLuoi, idConvat, now);

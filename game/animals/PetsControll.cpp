@@ -46,7 +46,7 @@ void PetsControll::ptGieng() {
     if (!prefs) return;
     timeStart = getTimeStarPets(*prefs, idconvat);
     const int now = Until::timeNow();
-    if (clockWentBack(timeStart, now)) {
+    if (clockFellBack(timeStart, now)) {
         // The device clock went back: start again from now rather than waiting past a full time.
         timeStart = now;
         setTimeStartPets(*prefs, idconvat, now);

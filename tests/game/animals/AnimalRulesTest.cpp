@@ -20,8 +20,8 @@ TEST(AnimalRules, RemainingTimeCountsFromTheStartAndNeverPassesAFullTime) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(productionRemaining(c.duration, c.start, c.now), c.remaining) << c.what;
-    EXPECT_TRUE(clockWentBack(5000, 1000));
-    EXPECT_FALSE(clockWentBack(1000, 1000));
+    EXPECT_TRUE(clockFellBack(5000, 1000));
+    EXPECT_FALSE(clockFellBack(1000, 1000));
 }
 
 TEST(AnimalRules, PetRewardsAndAnimalSoundsByTable) {
