@@ -13,6 +13,7 @@
 #include "game/map/MapSetup.h"
 #include "game/rewards/RewardsSetup.h"
 #include "game/shell/ShellSetup.h"
+#include "game/shop/ShopSetup.h"
 #include "game/trade/TradeSetup.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/SceneSerializer.h"
@@ -56,6 +57,7 @@ void registerGame(platform::Engine& engine) {
     registerCrops(engine);
     registerTrade(engine);
     registerMap(engine);
+    registerShop(engine);
     registerTutorial(engine);
     registerAds(engine);
     const std::string scenesDir = engine.contentDir() + "/scenes";
