@@ -1,8 +1,8 @@
 #include "game/core/GameSetup.h"
 
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "game/ads/AdsSetup.h"
 #include "game/ads/InterstitialLink.h"
@@ -15,6 +15,7 @@
 #include "game/shell/ShellSetup.h"
 #include "game/shop/ShopSetup.h"
 #include "game/trade/TradeSetup.h"
+#include "platform/data/JsonFile.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/SceneSerializer.h"
 
@@ -25,13 +26,10 @@ namespace {
 constexpr const char* kScenes[] = {"Loading", "MainMenu", "GamePlay", "Thank"};
 
 std::vector<std::string> loadLayoutFile(platform::Scene& scene, const std::string& file) {
-    std::ifstream in(file);
-    if (!in) return {file + ": the scene layout is missing or cannot be read"};
-    try {
-        return platform::SceneSerializer::loadLayout(scene, nlohmann::json::parse(in), file);
-    } catch (const nlohmann::json::parse_error& e) {
-        return {file + ": " + e.what()};
-    }
+    std::string error;
+    const std::optional<nlohmann::json> layout = platform::readJsonFile(file, error);
+    if (!layout) return {error};
+    return platform::SceneSerializer::loadLayout(scene, *layout, file);
 }
 
 // A scene is content/scenes/NAME/ (one layout file per subsystem) or content/scenes/NAME.json.

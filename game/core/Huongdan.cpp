@@ -9,6 +9,7 @@
 #include "game/core/TutorialSteps.h"
 #include "game/core/Until.h"
 #include "game/shell/OnPointerClickCloseDialog.h"
+#include "game/state/ObjectTags.h"
 #include "game/state/PlayerPrefsController.h"
 #include "platform/scene/Engine.h"
 #include "platform/ui/RectTransform.h"
@@ -22,9 +23,9 @@ namespace {
 
 constexpr int kOrderDialog = 2;
 constexpr int kBubbleChild = 2;  // of the chat box: the two figures come first
-constexpr const char* kFeedMillTag = "maythucan";
-constexpr const char* kPenTag = "chuong";
-constexpr const char* kBalloonTag = "khicau";
+constexpr std::string_view kFeedMillTag = object_tag::kMaythucan;
+constexpr std::string_view kPenTag = object_tag::kChuong;
+constexpr std::string_view kBalloonTag = object_tag::kKhicau;
 
 PlayerPrefsController* runningPrefs() {
     PlayerPrefsController* prefs = PlayerPrefsController::instance;

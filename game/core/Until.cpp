@@ -7,13 +7,6 @@
 
 namespace game {
 
-namespace {
-
-constexpr const char* kFactoryTags[] = {"douong", "thucong", "nuongthit", "lonuong", "maythucan",
-                                        "maysua", "thomay",  "nhamay",    "daubep"};
-
-}  // namespace
-
 int gameClockValue(const platform::LocalDateTime& t) {
     return t.month * 2592000 + t.day * 86400 + t.hour * 3600 + t.minute * 60 + t.second;
 }
@@ -26,22 +19,12 @@ float floatingScaleFor(float s) {
 
 void Until::reset(platform::Engine* engine, const ContentConfig* config) {
     engine_ = engine;
-    onSound = true;
-    checkThuhoachlua = false;
-    showPanel = false;
-    checkInstanHatgiong = false;
-    checkInstanItemMake = false;
-    maxLevel = config ? config->maxLevel : 50;
-    idNhamayClick = 0;
-    speedtime = config ? config->speedtime : 0.5f;
-    timeminspeed = config ? config->timeminspeed : 30;
-    tagNhamayClick.clear();
-    nhamayControll = nullptr;
-    itemMakeBtn = nullptr;
-    checkInstanceObj = false;
-    moveObj = false;
-    checkShowDialogChild = false;
-    tagOdat = "odat";
+    flags_ = UntilFlags{};
+    if (config) {
+        maxLevel = config->maxLevel;
+        speedtime = config->speedtime;
+        timeminspeed = config->timeminspeed;
+    }
 }
 
 int Until::timeNow() {
@@ -55,11 +38,7 @@ std::string Until::localized(std::string_view vi, std::string_view en) {
     return std::string(checkLanguage() ? vi : en);
 }
 
-bool Until::checkTagNhamay(std::string_view tag) {
-    for (const char* t : kFactoryTags)
-        if (tag == t) return true;
-    return false;
-}
+bool Until::checkTagNhamay(std::string_view tag) { return isFactoryTag(tag); }
 
 float Until::getSize() {
     platform::Camera* cam = engine_ ? platform::Camera::main(*engine_) : nullptr;

@@ -10,6 +10,7 @@
 #include "game/crops/MouseDownThuhoach.h"
 #include "game/crops/OdatControll.h"
 #include "game/crops/SceneParts.h"
+#include "game/state/ObjectTags.h"
 #include "game/state/PlayerPrefsController.h"
 #include "game/state/PlotPrefs.h"
 #include "platform/scene/Engine.h"
@@ -77,9 +78,9 @@ void OdatControll::tuoinuocphattrien() {
     GameManagerControll* gm = managerOrNull();
     if (!prefs || !gm) return;
     const int can = gm->idBinhtuoinuoc;
-    if (prefs->getVpKho(can) > 0 && ttodat != "cayheo") {
+    if (prefs->getVpKho(can) > 0 && ttodat != plot_state::kCayheo) {
         destroyMarker();
-        ttodat = "caypt";
+        ttodat = plot_state::kCaypt;
         chayheo = false;
         dropEffect(crop(can).iconMake);
         setTimeStartCay(*prefs, loodat, idOdat, wateredStart(Until::timeNow(), crop(idCay).timept));
@@ -111,7 +112,7 @@ platform::Routine OdatControll::chaycayheo() {
     while (true) {
         const std::string shown = anhCay ? anhCay->sprite : std::string();
         if (timeClockHeo <= 0 && shown != caytrong.stage(kWitheredStage)) {
-            ttodat = "cayheo";
+            ttodat = plot_state::kCayheo;
             if (PlayerPrefsController* prefs = prefsOrNull()) setCayheo(*prefs, loodat, idOdat, 1);
             sinhObjXeng();
             showStage(kWitheredStage);
@@ -165,7 +166,7 @@ int OdatControll::getKcpt() {
 void OdatControll::buyKcpt() {
     // The panel outlives the growth by a few seconds: a crop that ripened or was harvested since
     // is not paid for again.
-    if (ttodat != "caypt") return;
+    if (ttodat != plot_state::kCaypt) return;
     PlayerPrefsController* prefs = prefsOrNull();
     GameManagerControll* gm = managerOrNull();
     if (!prefs || !gm) return;
@@ -183,7 +184,7 @@ void OdatControll::buyKcpt() {
 }
 
 void OdatControll::speedTime() {
-    if (ttodat != "caypt") return;
+    if (ttodat != plot_state::kCaypt) return;
     timeClock = useGrowthPill(timeClock);
     stopRoutine(growth_);
     growth_ = startRoutine(chayCaypt(idCay));

@@ -10,6 +10,7 @@
 #include "game/core/CountdownTarget.h"
 #include "game/core/TapRule.h"
 #include "game/state/Caytrong.h"
+#include "game/state/ObjectTags.h"
 #include "platform/input/PointerHandlers.h"
 #include "platform/physics/TriggerListener.h"
 #include "platform/scene/GameObject.h"
@@ -39,7 +40,7 @@ public:
     platform::Ref<platform::GameObject> animXengxuc;     // digging animation
     platform::Ref<platform::BoxCollider2D> boxClick;     // extra collider while harvestable or a tree
     std::string loodat;                                  // plot group name
-    std::string ttodat = "null";                         // "null", "caypt", "thuhoach", "tuoinuoc", "cayheo"
+    std::string ttodat{plot_state::kNull};               // one of plot_state
     platform::Ref<platform::SpriteRenderer> anhCay;      // the crop picture, on child 0
     platform::Ref<platform::Animator> animOdat;
     int idCay = 0;

@@ -11,6 +11,7 @@
 #include "game/map/RubbishTools.h"
 #include "game/shell/SoundController.h"
 #include "game/state/MapPrefs.h"
+#include "game/state/ObjectTags.h"
 #include "game/state/PlayerPrefsController.h"
 #include "platform/anim/Animator.h"
 #include "platform/physics/CircleCollider2D.h"
@@ -23,7 +24,7 @@ namespace {
 
 constexpr int kTapSound = 0, kFellSound = 19, kStoneSound = 20, kClearSound = 18;
 constexpr int kStoneEffect = 4, kClearEffect = 0;
-constexpr const char* kToolTag = "vatpham";
+constexpr std::string_view kToolTag = follower_tag::kVatpham;
 
 void playSound(int index) {
     if (SoundController* sound = SoundController::instance) sound->_playSound(index);
@@ -117,7 +118,7 @@ platform::Routine MouseDownRac::delayXoarac(int idvp) {
     playSound(isStoneName(name) ? kStoneSound : kClearSound);
     if (gm) gm->playEff(isStoneName(name) ? kStoneEffect : kClearEffect, gameObject().position());
     co_await platform::WaitSeconds{kEffectSeconds};
-    _sinhObjThuhoach(&gameObject(), 0, "rac");
+    _sinhObjThuhoach(&gameObject(), 0, std::string(object_tag::kRac));
     if (PlayerPrefsController* prefs = PlayerPrefsController::instance) prefs->addExp(1);
     scene().destroy(&gameObject());
 }

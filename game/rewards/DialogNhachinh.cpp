@@ -208,7 +208,7 @@ void DialogNhachinh::btnThanhTichClick(int idpos, int idthanhtich) {
     engine().log("btnThanhTichClick: " + std::to_string(idpos));
     GameManagerControll* gm = GameManagerControll::instance;
     const bool complete =
-        idpos >= 0 && idpos < static_cast<int>(rows_.size()) && completeMarkShown(rows_[idpos].get());
+        idpos >= 0 && idpos < static_cast<int>(rows_.size()) && completeMarkShown(rows_[static_cast<std::size_t>(idpos)].get());
     if (complete) {
         startRoutine(delayDestroyThanhtich(idpos, idthanhtich));
         if (gm) gm->showObjText(Until::centerCamera(), "", true);

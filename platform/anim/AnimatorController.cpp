@@ -1,6 +1,8 @@
 #include "platform/anim/AnimatorController.h"
 
-#include <fstream>
+#include <optional>
+
+#include "platform/data/JsonFile.h"
 
 namespace platform {
 
@@ -97,17 +99,13 @@ std::shared_ptr<const AnimatorController> AnimatorController::load(const std::st
                                                                    std::vector<std::string>& errors) {
     static std::map<std::string, std::shared_ptr<const AnimatorController>> cache;
     if (auto it = cache.find(file); it != cache.end()) return it->second;
-    std::ifstream in(file);
-    if (!in) {
-        errors.push_back(file + ": cannot be read");
+    std::string error;
+    const std::optional<json> j = readJsonFile(file, error);
+    if (!j) {
+        errors.push_back(std::move(error));
         return nullptr;
     }
-    json j = json::parse(in, nullptr, false);
-    if (j.is_discarded()) {
-        errors.push_back(file + ": not valid JSON");
-        return nullptr;
-    }
-    auto c = parse(j, file, errors);
+    auto c = parse(*j, file, errors);
     if (c) cache[file] = c;
     return c;
 }
