@@ -9,6 +9,7 @@
 #include "game/core/Until.h"
 #include "game/shop/ShopKeys.h"
 #include "game/state/ObjShop.h"
+#include "game/state/ObjectTags.h"
 #include "game/state/PlayerPrefsController.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/JsonFieldReader.h"
@@ -23,10 +24,6 @@ namespace game {
 
 namespace {
 
-// The object kinds the map knows decorations, fences and roads by.
-constexpr const char* kTagTrangtri = "trangtri";
-constexpr const char* kTagHangrao = "hangraoInstan";
-constexpr const char* kTagRoad = "roadInstan";
 // The quantity panel the item tab buys with belongs to the warehouse; it is known by its name.
 constexpr const char* kBuyPanelType = "SellItemKho";
 constexpr int kFirstShopItem = 78;
@@ -205,17 +202,17 @@ void ShopController::btnItemBuildClick(int idnha) {
 
 void ShopController::btnItemTrangtriClick(int id) {
     if (const GameManagerControll* gm = GameManagerControll::instance)
-        buyForPlacing(gm->objTrangtri, id, kTagTrangtri, false);
+        buyForPlacing(gm->objTrangtri, id, std::string(object_tag::kTrangtri), false);
 }
 
 void ShopController::btnItemWallClick(int id) {
     if (const GameManagerControll* gm = GameManagerControll::instance)
-        buyForPlacing(gm->objWall, id, kTagHangrao, false);
+        buyForPlacing(gm->objWall, id, std::string(object_tag::kHangraoInstan), false);
 }
 
 void ShopController::btnItemRoadClick(int id) {
     if (const GameManagerControll* gm = GameManagerControll::instance)
-        buyForPlacing(gm->objRoad, id, kTagRoad, false);
+        buyForPlacing(gm->objRoad, id, std::string(object_tag::kRoadInstan), false);
 }
 
 void ShopController::btnItemPestClick(int id) {
