@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "game/core/ChatBox.h"
 #include "game/core/GameManagerControll.h"
 #include "game/core/NpcScript.h"
 #include "game/core/SubsystemLinks.h"
 #include "game/core/TutorialLinks.h"
 #include "game/core/TutorialSteps.h"
 #include "game/core/Until.h"
-#include "game/shell/OnPointerClickCloseDialog.h"
 #include "game/state/ObjectTags.h"
 #include "game/state/PlayerPrefsController.h"
 #include "platform/scene/Engine.h"
@@ -32,8 +32,8 @@ PlayerPrefsController* runningPrefs() {
     return prefs && prefs->checkHuongdan() ? prefs : nullptr;
 }
 
-void setBubbleText(OnPointerClickCloseDialog& chat, std::string_view vi, std::string_view en) {
-    platform::GameObject* bubble = chat.txtChat.get();
+void setBubbleText(const ChatBox& chat, std::string_view vi, std::string_view en) {
+    platform::GameObject* bubble = chat.chatBubble();
     platform::GameObject* holder = bubble ? bubble->child(0) : nullptr;
     if (auto* text = holder ? holder->getComponent<platform::Text>() : nullptr)
         text->text = Until::localized(vi, en);
@@ -298,13 +298,13 @@ platform::Routine Huongdan::delayNVHD() {
         if (platform::GameObject* bubble = o->child(kBubbleChild)) bubble->setActive(true);
 }
 
-void Huongdan::showChatLine(OnPointerClickCloseDialog& chat) {
+void Huongdan::showChatLine(ChatBox& chat) {
     const PlayerPrefsController* prefs = PlayerPrefsController::instance;
     const NpcLine* line = prefs ? npcLine(prefs->getChat()) : nullptr;
     if (line && !line->en.empty()) setBubbleText(chat, line->vi, line->en);
 }
 
-void Huongdan::onChatTap(OnPointerClickCloseDialog& chat) {
+void Huongdan::onChatTap(ChatBox& chat) {
     PlayerPrefsController* prefs = PlayerPrefsController::instance;
     const NpcLine* line = prefs ? npcLine(prefs->getChat()) : nullptr;
     if (!line) return;
@@ -314,7 +314,7 @@ void Huongdan::onChatTap(OnPointerClickCloseDialog& chat) {
         chat.randomNhanvat();
         return;
     }
-    chat.startRoutine(chat.delayCloseNVHD());
+    chat.closeChatBox();
     // The next line is stored first, so the step shown below does not open this box again.
     prefs->setChat(line->next);
     switch (line->action) {

@@ -1,15 +1,11 @@
 #include "game/core/Until.h"
 
-#include "game/ads/InterstitialLink.h"
+#include "game/core/InterstitialLink.h"
 #include "game/state/ContentConfig.h"
 #include "platform/scene/Engine.h"
 #include "platform/view/Camera.h"
 
 namespace game {
-
-int gameClockValue(const platform::LocalDateTime& t) {
-    return t.month * 2592000 + t.day * 86400 + t.hour * 3600 + t.minute * 60 + t.second;
-}
 
 float floatingScaleFor(float s) {
     if (s > 3 && s < 4) return 1.3f;
@@ -27,10 +23,7 @@ void Until::reset(platform::Engine* engine, const ContentConfig* config) {
     }
 }
 
-int Until::timeNow() {
-    if (!engine_) return 0;
-    return gameClockValue(engine_->clock().now());
-}
+int Until::timeNow() { return engine_ ? gameClockNow(*engine_) : 0; }
 
 bool Until::checkLanguage() { return engine_ && engine_->language().isVietnamese(); }
 

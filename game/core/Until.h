@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "game/state/GameClock.h"
 #include "game/state/ObjectTags.h"
-#include "platform/device/LocalDateTime.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Math.h"
 #include "platform/scene/Ref.h"
@@ -84,8 +84,6 @@ private:
     static inline platform::Engine* engine_ = nullptr;
 };
 
-// month x 2592000 + day x 86400 + hour x 3600 + minute x 60 + second; the year takes no part.
-int gameClockValue(const platform::LocalDateTime& t);
 // 1.3 when 3 < size < 4, 1.6 when 4 <= size <= 5, else 1.
 float floatingScaleFor(float orthographicSize);
 

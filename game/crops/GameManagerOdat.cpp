@@ -2,13 +2,13 @@
 
 #include <array>
 
+#include "game/core/CropLinks.h"
 #include "game/core/GameManagerControll.h"
 #include "game/core/Until.h"
-#include "game/crops/CropLinks.h"
 #include "game/crops/HatgiongForllow.h"
 #include "game/crops/OdatControll.h"
 #include "game/crops/SceneParts.h"
-#include "game/shell/SoundController.h"
+#include "game/sound/SoundController.h"
 #include "game/state/ObjectTags.h"
 #include "game/state/PlayerPrefsController.h"
 #include "platform/camera/TouchCameraController.h"

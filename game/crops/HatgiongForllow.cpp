@@ -1,8 +1,8 @@
 #include "game/crops/HatgiongForllow.h"
 
+#include "game/core/CropLinks.h"
 #include "game/core/GameManagerControll.h"
 #include "game/core/Until.h"
-#include "game/crops/CropLinks.h"
 #include "game/crops/GameManagerOdat.h"
 #include "game/crops/OdatControll.h"
 #include "game/state/ObjectTags.h"

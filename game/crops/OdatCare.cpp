@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/core/CountdownRules.h"
+#include "game/core/ElapsedTime.h"
 #include "game/core/GameManagerControll.h"
 #include "game/core/Until.h"
 #include "game/crops/GameManagerOdat.h"
@@ -98,9 +99,14 @@ void OdatControll::tuoinuocphattrien() {
 
 void OdatControll::chayCayheo() {
     chayheo = true;
-    const PlayerPrefsController* prefs = prefsOrNull();
+    PlayerPrefsController* prefs = prefsOrNull();
     timeStartHeo = prefs ? getTimeStartHeo(*prefs, loodat, idOdat) : 0;
     const int now = Until::timeNow();
+    // A clock that fell back restarts the wait from now, and the next start reads it so.
+    if (clockFellBack(timeStartHeo, now)) {
+        timeStartHeo = now;
+        if (prefs) setTimeStartHeo(*prefs, loodat, idOdat, now);
+    }
     timeDachayHeo = now - timeStartHeo;
     timeClockHeo = witherRemaining(crop(idCay).timept, timeStartHeo, now);
     // One wither countdown per tree: an old one still waiting would count the seconds twice.
@@ -184,8 +190,11 @@ void OdatControll::buyKcpt() {
 }
 
 void OdatControll::speedTime() {
-    if (ttodat != plot_state::kCaypt) return;
+    if (!takesGrowthPill()) return;
     timeClock = useGrowthPill(timeClock);
+    // The cut is saved as a later start, so that a restart keeps it.
+    if (PlayerPrefsController* prefs = prefsOrNull())
+        setTimeStartCay(*prefs, loodat, idOdat, Until::timeNow() - (timeCay - timeClock));
     stopRoutine(growth_);
     growth_ = startRoutine(chayCaypt(idCay));
 }

@@ -3,9 +3,9 @@
 
 #include <cassert>
 
+#include "game/core/CropLinks.h"
 #include "game/core/GameManagerControll.h"
 #include "game/core/Until.h"
-#include "game/crops/CropLinks.h"
 #include "game/crops/GameManagerOdat.h"
 #include "game/crops/GrowthRules.h"
 #include "game/crops/SceneParts.h"
@@ -141,6 +141,12 @@ void OdatControll::trongcay(int id) {
     assert(seed.caytrong && "only crops are planted");
     if (!seed.caytrong) return;
     if (prefs->getCoin() < seed.giamua) {
+        // A seed dragged over plots asks on every physics step: one text at a time says it.
+        if (shortageShownBy_) return;
+        shortageShownBy_ = this;
+        invokeLater(GameManagerControll::kTextSeconds, [this] {
+            if (shortageShownBy_ == this) shortageShownBy_.reset();
+        });
         gm->showObjText(gameObject().position().xy(), Until::localized("Không đủ vàng", "Not enough gold"),
                         false);
         return;

@@ -76,6 +76,7 @@ public:
     int getKcpt() override;
     void buyKcpt() override;
     void speedTime() override;
+    bool takesGrowthPill() const override { return ttodat == plot_state::kCaypt; }
     int countdownCropId() const override { return idCay; }
 
     // --- pointer and overlaps (OdatInput.cpp)
@@ -117,6 +118,8 @@ private:
 
     TapRule tap_;
     int shownStage_ = 0;
+    // The plot whose "Not enough gold" floats now, or none.
+    static inline platform::Ref<OdatControll> shortageShownBy_;
     platform::RoutineHandle growth_;  // the growth countdown running, if any
     platform::RoutineHandle wither_;  // the wither countdown running, if any
 };

@@ -1,6 +1,5 @@
 #include "game/crops/OdatField.h"
 
-#include "game/core/GameContent.h"
 #include "game/core/GameManagerControll.h"
 #include "game/crops/DialogCaytrong.h"
 #include "game/crops/GameManagerOdatKhoa.h"
@@ -9,6 +8,7 @@
 #include "game/crops/OdatControll.h"
 #include "game/crops/SceneParts.h"
 #include "game/state/ContentDatabase.h"
+#include "game/state/GameContent.h"
 #include "game/state/ObjectTags.h"
 #include "platform/scene/Engine.h"
 #include "platform/ui/Button.h"

@@ -1,7 +1,7 @@
 // A plot's taps and the tools and seeds dragged over it.
+#include "game/core/CropLinks.h"
 #include "game/core/GameManagerControll.h"
 #include "game/core/Until.h"
-#include "game/crops/CropLinks.h"
 #include "game/crops/GameManagerOdat.h"
 #include "game/crops/HatgiongForllow.h"
 #include "game/crops/OdatControll.h"

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "game/core/GameManagerControll.h"
+#include "game/core/SubsystemLinks.h"
 #include "game/core/Until.h"
-#include "game/crops/GameManagerOdat.h"
 #include "game/map/MouseDownLockmap.h"
 #include "game/state/MapPrefs.h"
 #include "game/state/PlayerPrefsController.h"
@@ -123,7 +123,7 @@ platform::Routine LockmapControll::delayUnlockMap(int id) {
     if (!a || !gm || !prefs) co_return;
     setLockmap(*prefs, id, 1);
     a->showLock(false);
-    _sinhObjThuhoach(&a->gameObject(), 0, "momap");
+    callLink(links().sinhObjThuhoach, &a->gameObject(), 0, "momap");
     prefs->addKho(gm->idCua, kSawsGiven);
     prefs->addKho(gm->idThuocno, kDynamiteGiven);
     setAreaCollider(a, false);

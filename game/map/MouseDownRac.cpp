@@ -2,14 +2,14 @@
 
 #include <cassert>
 
+#include "game/core/CarriedItem.h"
 #include "game/core/GameManagerControll.h"
-#include "game/crops/GameManagerOdat.h"
-#include "game/crops/HatgiongForllow.h"
+#include "game/core/SubsystemLinks.h"
 #include "game/map/GameManagerMap.h"
 #include "game/map/LockmapControll.h"
 #include "game/map/MouseDownLockmap.h"
 #include "game/map/RubbishTools.h"
-#include "game/shell/SoundController.h"
+#include "game/sound/SoundController.h"
 #include "game/state/MapPrefs.h"
 #include "game/state/ObjectTags.h"
 #include "game/state/PlayerPrefsController.h"
@@ -76,8 +76,8 @@ void MouseDownRac::onMouseUp() {
 void MouseDownRac::onTriggerStay2D(platform::Collider2D& other) {
     if (other.gameObject().tag() != kToolTag || !vacham) return;
     startRoutine(delayVacham());
-    const HatgiongForllow* tool = followerOf(other);
-    if (!tool || !checkMapIdvpName(tool->idHatgiong, gameObject().name())) return;
+    const CarriedItem* tool = carriedItemOf(other);
+    if (!tool || !checkMapIdvpName(tool->carriedItem(), gameObject().name())) return;
     GameManagerControll* gm = GameManagerControll::instance;
     PlayerPrefsController* prefs = PlayerPrefsController::instance;
     if (!gm || !prefs) return;
@@ -118,7 +118,7 @@ platform::Routine MouseDownRac::delayXoarac(int idvp) {
     playSound(isStoneName(name) ? kStoneSound : kClearSound);
     if (gm) gm->playEff(isStoneName(name) ? kStoneEffect : kClearEffect, gameObject().position());
     co_await platform::WaitSeconds{kEffectSeconds};
-    _sinhObjThuhoach(&gameObject(), 0, std::string(object_tag::kRac));
+    callLink(links().sinhObjThuhoach, &gameObject(), 0, std::string(object_tag::kRac));
     if (PlayerPrefsController* prefs = PlayerPrefsController::instance) prefs->addExp(1);
     scene().destroy(&gameObject());
 }

@@ -2,11 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/core/GameContent.h"
 #include "game/core/Until.h"
 #include "game/shop/ShopController.h"
 #include "game/shop/SortObjBuidding.h"
 #include "game/shop/UnlockItem.h"
+#include "game/state/GameContent.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/SceneSerializer.h"
 #include "platform/ui/Image.h"

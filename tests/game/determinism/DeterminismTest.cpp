@@ -8,7 +8,7 @@
 #include <sstream>
 #include <string>
 
-#include "game/core/GameSetup.h"
+#include "game/GameSetup.h"
 #include "platform/headless/HeadlessGame.h"
 
 namespace game::test {

@@ -1,9 +1,9 @@
-#include "game/core/TutorialSetup.h"
+#include "game/TutorialSetup.h"
 
+#include "game/core/CropLinks.h"
 #include "game/core/Huongdan.h"
 #include "game/core/TutorialLinks.h"
 #include "game/core/TutorialParts.h"
-#include "game/crops/CropLinks.h"
 #include "game/crops/OdatControll.h"
 #include "game/state/ObjectTags.h"
 #include "game/state/PlayerPrefsController.h"

@@ -1,4 +1,4 @@
-#include "game/shell/SoundBank.h"
+#include "game/sound/SoundBank.h"
 
 #include "platform/data/JsonFile.h"
 

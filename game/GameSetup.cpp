@@ -1,19 +1,20 @@
-#include "game/core/GameSetup.h"
+#include "game/GameSetup.h"
 
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "game/TutorialSetup.h"
 #include "game/ads/AdsSetup.h"
-#include "game/ads/InterstitialLink.h"
 #include "game/core/CoreSetup.h"
-#include "game/core/GameContent.h"
-#include "game/core/TutorialSetup.h"
+#include "game/core/InterstitialLink.h"
 #include "game/crops/CropsSetup.h"
 #include "game/map/MapSetup.h"
 #include "game/rewards/RewardsSetup.h"
 #include "game/shell/ShellSetup.h"
 #include "game/shop/ShopSetup.h"
+#include "game/sound/SoundSetup.h"
+#include "game/state/GameContent.h"
 #include "game/trade/TradeSetup.h"
 #include "platform/data/JsonFile.h"
 #include "platform/scene/Engine.h"
@@ -50,6 +51,7 @@ void registerGame(platform::Engine& engine) {
         engine.log("templates: " + p);
     InterstitialLink::instance = nullptr;
     registerCore(engine);
+    registerSound(engine);
     registerShell(engine);
     registerRewards(engine);
     registerCrops(engine);

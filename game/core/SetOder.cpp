@@ -1,4 +1,4 @@
-#include "game/map/SetOder.h"
+#include "game/core/SetOder.h"
 
 #include <cmath>
 #include <vector>
