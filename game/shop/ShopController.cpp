@@ -8,6 +8,7 @@
 #include "game/core/TutorialSteps.h"
 #include "game/core/Until.h"
 #include "game/shop/ShopKeys.h"
+#include "game/shop/ShopWidgets.h"
 #include "game/state/ObjShop.h"
 #include "game/state/ObjectTags.h"
 #include "game/state/PlayerPrefsController.h"
@@ -24,6 +25,8 @@ namespace game {
 
 namespace {
 
+using namespace shop_widgets;
+
 // The quantity panel the item tab buys with belongs to the warehouse; it is known by its name.
 constexpr const char* kBuyPanelType = "SellItemKho";
 constexpr int kFirstShopItem = 78;
@@ -34,20 +37,6 @@ constexpr int kBuyName = 0, kBuyCoinIcon = 3, kBuyIcon = 2, kBuyPrice = 4, kBuyB
 PlayerPrefsController* runningTutorial() {
     PlayerPrefsController* prefs = PlayerPrefsController::instance;
     return prefs && prefs->checkHuongdan() ? prefs : nullptr;
-}
-
-template <class T>
-T* componentAt(const platform::GameObject* o) {
-    return o ? o->getComponent<T>() : nullptr;
-}
-
-// None when the layout has no such child.
-platform::GameObject* childAt(const platform::GameObject* o, int i) {
-    return o && i >= 0 && i < o->childCount() ? o->child(i) : nullptr;
-}
-
-void setText(const platform::GameObject* o, const std::string& text) {
-    if (auto* t = componentAt<platform::Text>(o)) t->text = text;
 }
 
 platform::Vec2 centreOf(const platform::RectF& r) { return {r.x + r.w * 0.5f, r.y + r.h * 0.5f}; }

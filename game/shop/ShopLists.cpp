@@ -4,6 +4,7 @@
 
 #include "game/core/Until.h"
 #include "game/shop/ShopController.h"
+#include "game/shop/ShopWidgets.h"
 #include "game/shop/SortObjBuidding.h"
 #include "game/shop/UnlockItem.h"
 #include "game/state/GameContent.h"
@@ -16,19 +17,12 @@ namespace game {
 
 namespace {
 
+using namespace shop_widgets;
+
 // Widgets of the buttons, by child index (see UnlockItem.h).
 constexpr int kName = 0, kPicture = 1, kPrice = 3;
 constexpr int kCoin = 1, kGemIcon = 2, kGem = 3;
 constexpr int kItemPicture = 0, kItemPrice = 2, kItemName = 3, kItemDiamond = 1;
-
-// None when the layout has no such child.
-platform::GameObject* childAt(const platform::GameObject* o, int i) {
-    return o && i >= 0 && i < o->childCount() ? o->child(i) : nullptr;
-}
-
-void setText(const platform::GameObject* o, const std::string& text) {
-    if (auto* t = o ? o->getComponent<platform::Text>() : nullptr) t->text = text;
-}
 
 void setPicture(const platform::GameObject* o, const std::string& sprite) {
     if (auto* image = o ? o->getComponent<platform::Image>() : nullptr) image->sprite = sprite;

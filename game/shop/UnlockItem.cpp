@@ -2,6 +2,7 @@
 
 #include "game/core/Until.h"
 #include "game/shop/ShopKeys.h"
+#include "game/shop/ShopWidgets.h"
 #include "game/state/PlayerPrefsController.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -11,16 +12,13 @@ namespace game {
 
 namespace {
 
+using namespace shop_widgets;
+
 void show(platform::GameObject* o, bool shown) {
     if (o) o->setActive(shown);
 }
 
 platform::Image* imageOf(platform::GameObject* o) { return o ? o->getComponent<platform::Image>() : nullptr; }
-
-// None when the layout has no such child.
-platform::GameObject* childAt(const platform::GameObject* o, int i) {
-    return o && i >= 0 && i < o->childCount() ? o->child(i) : nullptr;
-}
 
 }  // namespace
 
