@@ -15,6 +15,7 @@
 #include "game/placing/PlacingSetup.h"
 #include "game/rewards/RewardsSetup.h"
 #include "game/shell/ShellSetup.h"
+#include "game/shop/ShopSetup.h"
 #include "game/sound/SoundSetup.h"
 #include "game/state/GameContent.h"
 #include "game/trade/TradeSetup.h"
@@ -62,6 +63,7 @@ void registerGame(platform::Engine& engine) {
     registerFactories(engine);
     registerMap(engine);
     registerPlacing(engine);
+    registerShop(engine);
     registerTutorial(engine);
     registerAds(engine);
     const std::string scenesDir = engine.contentDir() + "/scenes";

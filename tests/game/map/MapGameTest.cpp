@@ -224,7 +224,7 @@ TEST(MapHouses, MirroredPetHouseBouncesAndStaysMirrored) {
     map.run("wait 0.3");
     EXPECT_NEAR(house->localScale().x, -1, 1e-4);
     EXPECT_NEAR(house->localScale().y, 1, 1e-4);
-    EXPECT_FALSE(Until::showPanel) << "without a shop the pet house opens nothing";
+    EXPECT_TRUE(Until::showPanel) << "the pet house opens the shop";
 }
 
 TEST(MapHouses, LevelUpTestObjectRaisesTheLevelAndFillsTheWarehouse) {
