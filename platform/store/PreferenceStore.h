@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/store/PrefValue.h"
+#include "platform/store/SaveRecovery.h"
 #include "platform/store/SqliteConnection.h"
 #include "platform/store/SqliteStatement.h"
 
@@ -29,8 +30,8 @@ class PreferenceStore {
     };
 
     // Checks the save, backs it up or recovers it (see SaveRecovery), then reads it whole. A save
-    // that does not exist yet starts empty.
-    static OpenResult open(const std::filesystem::path& file);
+    // that does not exist yet starts empty. `opener` stands in for how files are opened (tests).
+    static OpenResult open(const std::filesystem::path& file, SaveRecovery::Opener opener = {});
 
     ~PreferenceStore();
     PreferenceStore(const PreferenceStore&) = delete;
