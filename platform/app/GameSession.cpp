@@ -49,7 +49,7 @@ bool GameSession::start() {
     Engine& engine = *live->engine;
     engine.setLogEcho(def_.echoLog);
 
-    PreferenceStore::OpenResult opened = PreferenceStore::open(saveFile_);
+    PreferenceStore::OpenResult opened = PreferenceStore::open(saveFile_, def_.openSave);
     for (const auto& line : opened.report) engine.log(line);
     if (!opened.store) {
         std::string why = opened.report.empty() ? "unknown error" : opened.report.back();

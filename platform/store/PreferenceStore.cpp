@@ -19,6 +19,7 @@ PreferenceStore::OpenResult PreferenceStore::open(const std::filesystem::path& f
     std::unique_ptr<PreferenceStore> store(new PreferenceStore(std::move(recovered.db)));
     if (!store->prepare(result.report)) return result;
     store->load(result.report);
+    store->start_ = recovered.start;
     result.store = std::move(store);
     return result;
 }

@@ -56,6 +56,8 @@ class PreferenceStore {
     // lastError() names the file and the cause.
     bool commit();
     const std::string& lastError() const { return lastError_; }
+    // Whether this start found the save as it was left, or restored or replaced it.
+    SaveRecovery::Start start() const { return start_; }
 
     // Every key with its value, sorted by key (byte order), uncommitted writes included.
     std::vector<PrefEntry> entries() const;
@@ -86,6 +88,7 @@ class PreferenceStore {
     KeySet dirtyKeys_;           // written or deleted since the last commit
     bool clearPending_ = false;  // deleteAll() since the last commit
     std::string lastError_;
+    SaveRecovery::Start start_ = SaveRecovery::Start::AsSaved;
 };
 
 }  // namespace platform

@@ -71,7 +71,7 @@ std::string SaveRecovery::quoted(const fs::path& file) const {
 
 SaveRecovery::Outcome SaveRecovery::openSave() {
     auto db = folderIsWritable() ? findUsableSave() : nullptr;
-    return {std::move(db), std::move(report_)};
+    return {std::move(db), std::move(report_), start_};
 }
 
 std::unique_ptr<SqliteConnection> SaveRecovery::findUsableSave() {
@@ -93,6 +93,7 @@ std::unique_ptr<SqliteConnection> SaveRecovery::findUsableSave() {
     if (failed_) return nullptr;
     auto db = createEmpty();
     if (db) {
+        start_ = Start::StartedAfresh;
         note("No good backup of " + quoted(save_) +
              " was found: started an empty save. The damaged files are kept beside it.");
     }
@@ -296,6 +297,7 @@ std::unique_ptr<SqliteConnection> SaveRecovery::restoreNewestBackup() {
             failed_ = true;
             return nullptr;
         }
+        start_ = Start::RestoredBackup;
         note("Restored the backup " + quoted(backup) + " into " + quoted(save_) +
              "; progress made since that backup is not in it.");
         return db;

@@ -19,9 +19,13 @@ namespace platform {
 
 class SaveRecovery {
   public:
-    struct Outcome {
-        std::unique_ptr<SqliteConnection> db;  // null when nothing usable could be opened
-        std::vector<std::string> report;       // what was found and done, one line each
+      // What the player must be told about the start, beyond the report.
+      enum class Start { AsSaved, RestoredBackup, StartedAfresh };
+
+      struct Outcome {
+          std::unique_ptr<SqliteConnection> db;  // null when nothing usable could be opened
+          std::vector<std::string> report;       // what was found and done, one line each
+          Start start = Start::AsSaved;
     };
 
     // How files are opened; tests stand in for a system that refuses writes.
@@ -57,6 +61,7 @@ class SaveRecovery {
     Opener opener_;
     std::vector<std::string> report_;
     bool failed_ = false;  // set with a report line when recovery had to stop
+    Start start_ = Start::AsSaved;
 };
 
 }  // namespace platform
