@@ -21,8 +21,8 @@ using namespace platform;
 // The scenes GameRegistry.h promises.
 constexpr std::array<const char*, 4> kScenes = {"Loading", "MainMenu", "GamePlay", "Thank"};
 // Log lines of the game's start and scene loading that name broken content.
-constexpr std::array<std::string_view, 5> kProblemPrefixes = {
-    "content: ", "templates: ", "localisation: ", "sound: ", "scene "};
+constexpr std::array<std::string_view, 6> kProblemPrefixes = {
+    "content: ", "templates: ", "localisation: ", "sound: ", "scene ", "animator: "};
 constexpr std::int64_t kFrameMicros = 16667;
 
 bool isProblem(const std::string& line) {

@@ -1,5 +1,6 @@
 #include "platform/anim/AnimatorController.h"
 
+#include <filesystem>
 #include <fstream>
 
 namespace platform {
@@ -97,8 +98,11 @@ std::shared_ptr<const AnimatorController> AnimatorController::load(const std::st
                                                                    std::vector<std::string>& errors) {
     static std::map<std::string, std::shared_ptr<const AnimatorController>> cache;
     if (auto it = cache.find(file); it != cache.end()) return it->second;
-    std::ifstream in(file);
-    if (!in) {
+    std::error_code ec;
+    std::ifstream in;
+    // A folder opens as a stream too, and its first read throws.
+    if (std::filesystem::is_regular_file(file, ec)) in.open(file);
+    if (!in.is_open() || !in) {
         errors.push_back(file + ": cannot be read");
         return nullptr;
     }

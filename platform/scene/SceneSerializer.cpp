@@ -192,11 +192,16 @@ std::vector<std::string> SceneSerializer::loadLayoutFolder(Scene& scene, const s
     docs.reserve(paths.size());
     std::vector<LayoutFile> files;
     for (const auto& p : paths) {
+        // A folder opens as a stream too, and its first read throws.
+        if (!std::filesystem::is_regular_file(p, ec)) {
+            errors.push_back(p + ": not a file");
+            continue;
+        }
         std::ifstream in(p);
         try {
             docs.push_back(json::parse(in));
             files.push_back({&docs.back(), p});
-        } catch (const json::parse_error& e) {
+        } catch (const std::exception& e) {
             errors.push_back(p + ": " + e.what());  // the message gives the line and column
         }
     }

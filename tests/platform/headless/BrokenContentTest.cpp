@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -83,6 +84,12 @@ const Mutation kMutations[] = {
      [](const ContentCopy& c) { writeText(c.content("localization.json"), "[1, 2"); }},
     {"a broken template", "core_objText.json",
      [](const ContentCopy& c) { writeText(c.content("prefabs/core_objText.json"), "{\"name\": "); }},
+    {"a folder for a template", "core_objText.json",
+     [](const ContentCopy& c) { replaceWithFolder(c.content("prefabs/core_objText.json")); }},
+    {"a folder for a scene file", "map_farm.json",
+     [](const ContentCopy& c) { replaceWithFolder(c.content("scenes/GamePlay/map_farm.json")); }},
+    {"an empty animator", "cover.json",
+     [](const ContentCopy& c) { writeText(c.content("animators/cover.json"), ""); }},
     {"a broken scene file", "map_farm.json",
      [](const ContentCopy& c) { writeText(c.content("scenes/GamePlay/map_farm.json"), "{\"objects\": [}"); }},
 };
@@ -90,7 +97,10 @@ const Mutation kMutations[] = {
 TEST(BrokenContentTest, EveryMutationIsRefusedByTheCheckAndAtStartWithTheSameLines) {
     for (const Mutation& m : kMutations) {
         SCOPED_TRACE(m.name);
-        const ContentCopy copy("mutated");
+        // A folder of its own: animator controllers are cached by path for the whole process.
+        std::string folder = m.name;
+        std::replace(folder.begin(), folder.end(), ' ', '-');
+        const ContentCopy copy(folder);
         m.apply(copy);
 
         std::ostringstream checkOut, checkErr;
