@@ -1,7 +1,8 @@
 # Every folder under platform/, game/, app/, tools/, tests/ and bench/ that holds a CMakeLists.txt
 # is a module; the root adds them all, so a new module needs no edit here.
 
-set(FARM_WARNINGS -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor)
+set(FARM_WARNINGS -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor -Wconversion -Wsign-conversion
+                  -Wold-style-cast)
 
 function(farm_set_options target)
   target_compile_options(${target} PRIVATE ${FARM_WARNINGS})

@@ -25,4 +25,7 @@ fi
 
 # Configuring again is quick when nothing changed, and picks up changed options when something did.
 cmake -S "$root" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE="$build_type" "$@" >/dev/null
-cmake --build "$build_dir" -j"$(nproc)" "${target[@]}"
+# Silent when everything is up to date (ninja's glob check and "no work" lines are dropped);
+# progress and errors show when something builds, and a failed build still fails.
+cmake --build "$build_dir" -j"$(nproc)" "${target[@]}" |
+  { grep --line-buffered -v -e '^\[0/[0-9]*\] Re-checking globbed directories' -e '^ninja: no work to do' || true; }

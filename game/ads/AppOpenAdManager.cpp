@@ -65,8 +65,10 @@ void AppOpenAdManager::LoadAd() {
                   if (!me) return;
                   if (!r.ok()) {
                       log("App open ad failed to load an ad with error : " + r.error.toString());
+                      me->invokeLater(me->retry_.nextDelay(), reload);
                       return;
                   }
+                  me->retry_.reset();
                   me->ad = r.ad;
                   me->loadTime = me->nowSeconds();
                   platform::AdEvents& e = r.ad->events;
@@ -93,7 +95,14 @@ bool AppOpenAdManager::IsAdAvailable() const {
 
 void AppOpenAdManager::OnAppStateChanged(platform::AppState state) {
     engine().log(std::string("App State changed to : ") + platform::appStateName(state));
-    if (state == platform::AppState::Foreground && IsAdAvailable()) ShowAppOpenAd();
+    if (state != platform::AppState::Foreground) return;
+    if (IsAdAvailable()) {
+        ShowAppOpenAd();
+    } else if (ad) {
+        // Too old to show: a fresh one is loaded for the next return.
+        ad.reset();
+        LoadAd();
+    }
 }
 
 void AppOpenAdManager::ShowAppOpenAd() {

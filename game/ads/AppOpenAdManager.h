@@ -1,10 +1,12 @@
 #pragma once
 // The app-open ad: loaded when the game starts and shown 3 s later, then shown again whenever
 // the game comes back to the foreground while a loaded ad is less than 4 hours old. A new ad is
-// loaded after each one closes or fails to show. One per run of the game, kept across scenes.
+// loaded after each one closes or fails to show, after a failed load with a growing delay, and in
+// place of one that grew too old. One per run of the game, kept across scenes.
 #include <memory>
 #include <string>
 
+#include "game/ads/AdRetry.h"
 #include "platform/ads/AdsSdk.h"
 #include "platform/scene/GameObject.h"
 
@@ -40,6 +42,7 @@ protected:
 private:
     long long nowSeconds() const;
     int subscription_ = 0;
+    AdRetry retry_;
 };
 
 }  // namespace game

@@ -47,29 +47,33 @@ void MobileFullVideo::RequestInterstitial() {
     const auto again = [self] {
         if (MobileFullVideo* me = self.get()) me->RequestInterstitial();
     };
-    ads->load(platform::AdKind::Interstitial, adUnitId, [log, again](const platform::AdsSdk::LoadResult& r) {
-        if (!r.ok()) {
-            log("interstitial ad failed to load an ad with error : " + r.error.toString());
-            return;
-        }
-        log("Interstitial ad loaded with response : " + r.ad->responseInfo());
-        interstitial = r.ad;
-        platform::AdEvents& e = r.ad->events;
-        e.paid = [log](const platform::AdValue& v) {
-            log("Interstitial ad paid " + std::to_string(v.valueMicros) + " " + v.currencyCode + ".");
-        };
-        e.impressionRecorded = [log] { log("Interstitial ad recorded an impression."); };
-        e.clicked = [log] { log("Interstitial ad was clicked."); };
-        e.fullScreenContentOpened = [log] { log("Interstitial ad full screen content opened."); };
-        e.fullScreenContentClosed = [log, again] {
-            log("Interstitial ad full screen content closed.");
-            again();
-        };
-        e.fullScreenContentFailed = [log, again](const platform::AdError& error) {
-            log("Interstitial ad failed to open full screen content with error : " + error.toString());
-            again();
-        };
-    });
+    ads->load(
+        platform::AdKind::Interstitial, adUnitId, [self, log, again](const platform::AdsSdk::LoadResult& r) {
+            MobileFullVideo* me = self.get();
+            if (!r.ok()) {
+                log("interstitial ad failed to load an ad with error : " + r.error.toString());
+                if (me) me->invokeLater(me->retry_.nextDelay(), again);
+                return;
+            }
+            if (me) me->retry_.reset();
+            log("Interstitial ad loaded with response : " + r.ad->responseInfo());
+            interstitial = r.ad;
+            platform::AdEvents& e = r.ad->events;
+            e.paid = [log](const platform::AdValue& v) {
+                log("Interstitial ad paid " + std::to_string(v.valueMicros) + " " + v.currencyCode + ".");
+            };
+            e.impressionRecorded = [log] { log("Interstitial ad recorded an impression."); };
+            e.clicked = [log] { log("Interstitial ad was clicked."); };
+            e.fullScreenContentOpened = [log] { log("Interstitial ad full screen content opened."); };
+            e.fullScreenContentClosed = [log, again] {
+                log("Interstitial ad full screen content closed.");
+                again();
+            };
+            e.fullScreenContentFailed = [log, again](const platform::AdError& error) {
+                log("Interstitial ad failed to open full screen content with error : " + error.toString());
+                again();
+            };
+        });
 }
 
 void MobileFullVideo::ShowFullNormal() {

@@ -1,11 +1,12 @@
 #pragma once
 // The interstitial ad manager: one per run of the game, kept across scene changes. It starts the
-// ads SDK and keeps an interstitial loaded (again after each one closes or fails to show); the
-// level-up sequence shows it through Until::showQc.
+// ads SDK and keeps an interstitial loaded (again after each one closes or fails to show, and
+// after a failed load with a growing delay); the level-up sequence shows it through Until::showQc.
 #include <memory>
 #include <string>
 
-#include "game/ads/InterstitialLink.h"
+#include "game/ads/AdRetry.h"
+#include "game/core/InterstitialLink.h"
 #include "platform/scene/GameObject.h"
 
 namespace platform {
@@ -31,6 +32,9 @@ protected:
     void awake() override;
     void start() override;
     void onDestroy() override;
+
+private:
+    AdRetry retry_;
 };
 
 }  // namespace game

@@ -1,7 +1,5 @@
 #include "game/ads/MobileRewardVideoAd.h"
 
-#include <utility>
-
 #include "game/ads/RewardVideo.h"
 #include "game/core/GameManagerControll.h"
 #include "game/core/Until.h"
@@ -66,7 +64,9 @@ void MobileRewardVideoAd::awake() {
 
 // The allowance is read once the profile exists, which is after every object of the scene woke.
 void MobileRewardVideoAd::start() {
-    if (instance == this && numberWatchDay() > 0) RequestRewardedVideo();
+    if (instance != this) return;
+    receiveSavedGift();
+    if (numberWatchDay() > 0) RequestRewardedVideo();
 }
 
 void MobileRewardVideoAd::onDestroy() {
@@ -97,8 +97,13 @@ void MobileRewardVideoAd::RequestRewardedVideo() {
                   if (!me) return;
                   if (!r.ok()) {
                       log("Rewarded ad failed to load an ad with error : " + r.error.toString());
+                      me->invokeLater(me->retry_.nextDelay(), [self] {
+                          if (MobileRewardVideoAd* m = self.get(); m && m->numberWatchDay() > 0)
+                              m->RequestRewardedVideo();
+                      });
                       return;
                   }
+                  me->retry_.reset();
                   log("Rewarded ad loaded with response : " + r.ad->responseInfo());
                   me->rewardBasedVideoAd = r.ad;
                   platform::AdEvents& e = r.ad->events;
@@ -155,8 +160,9 @@ void MobileRewardVideoAd::ShowReward() {
 }
 
 void MobileRewardVideoAd::onRewardEarned() {
+    // The allowance and the gift it paid for are saved in the same frame.
     setNumberWatchDay(numberWatchDay() - 1);
-    rewardPending_ = true;
+    if (PlayerPrefsController* prefs = PlayerPrefsController::instance) setVideoGift(*prefs, {idBtn, cgd});
     platform::GameObject* dialog = Congretulate.get();
     if (!dialog) return;
     dialog->setActive(true);
@@ -173,29 +179,44 @@ void MobileRewardVideoAd::ButtonNo() {
     if (platform::GameObject* q = Question.get()) q->setActive(false);
 }
 
+bool MobileRewardVideoAd::rewardPending() const {
+    const PlayerPrefsController* prefs = PlayerPrefsController::instance;
+    return prefs && getVideoGift(*prefs).amount > 0;
+}
+
+// Grants the saved gift, if one waits, and clears it in the same frame: it is granted once.
+void MobileRewardVideoAd::receiveSavedGift() {
+    PlayerPrefsController* prefs = PlayerPrefsController::instance;
+    if (!prefs) return;
+    const VideoGift gift = getVideoGift(*prefs);
+    if (gift.amount <= 0) return;
+    setVideoGift(*prefs, {});
+    switch (gift.kind) {
+        case 0:
+            prefs->addExp(gift.amount);
+            break;
+        case 1:
+            prefs->addGem(gift.amount);
+            break;
+        case 2:
+            prefs->addCoin(gift.amount);
+            break;
+        case 3:
+            prefs->addDiamod(gift.amount);
+            break;
+        default:
+            engine().log("save: \"VideoGiftKind\" holds " + std::to_string(gift.kind) +
+                         ", which is no video gift (0 to 3); the gift is dropped");
+            break;
+    }
+}
+
 void MobileRewardVideoAd::ButtonConfirmReward() {
     if (platform::GameObject* dialog = Congretulate.get()) dialog->setActive(false);
     Until::showPanel = false;
     // Only an earned gift is granted, and only once.
-    if (!std::exchange(rewardPending_, false)) return;
-    if (PlayerPrefsController* prefs = PlayerPrefsController::instance) {
-        switch (idBtn) {
-            case 0:
-                prefs->addExp(cgd);
-                break;
-            case 1:
-                prefs->addGem(cgd);
-                break;
-            case 2:
-                prefs->addCoin(cgd);
-                break;
-            case 3:
-                prefs->addDiamod(cgd);
-                break;
-            default:
-                break;
-        }
-    }
+    if (!rewardPending()) return;
+    receiveSavedGift();
     if (RewardVideo* panel = rewardVideo.get()) panel->roll();
 }
 

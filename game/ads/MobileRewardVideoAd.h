@@ -2,10 +2,13 @@
 // Rewarded videos: a video is loaded ahead while the day's allowance lasts; a reward button asks
 // whether to watch (`Question`), the video plays, and once the ads SDK reports the reward earned
 // the allowance drops by one and `Congretulate` shows the gift, which the player's confirmation
-// grants. Every load or show failure is logged and the next video is loaded.
+// grants. The earned gift is saved with the allowance, so one the app died before granting is
+// granted at the next start. A failed load is tried again after a growing delay (AdRetry); every
+// show failure is logged and the next video is loaded.
 #include <memory>
 #include <string>
 
+#include "game/ads/AdRetry.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/ButtonHandler.h"
 
@@ -49,8 +52,8 @@ public:
     void ShowReward();
     void RequestRewardedVideo();
 
-    // A gift earned and not yet confirmed.
-    bool rewardPending() const { return rewardPending_; }
+    // A gift earned and not yet received.
+    bool rewardPending() const;
 
 protected:
     void awake() override;
@@ -60,9 +63,10 @@ protected:
 private:
     platform::AdsSdk* sdk() const;
     void onRewardEarned();
+    void receiveSavedGift();
     void showFloating(const std::string& vi, const std::string& en) const;
 
-    bool rewardPending_ = false;
+    AdRetry retry_;
 };
 
 }  // namespace game

@@ -9,6 +9,9 @@ public:
     virtual ~CountdownTarget() = default;
     virtual void buyKcpt() = 0;
     virtual void speedTime() = 0;
+    // False once there is nothing left to cut (it finished while the panel was open): the pill
+    // is then kept.
+    virtual bool takesGrowthPill() const { return true; }
 };
 
 // A plot also tells the panel its current price and the crop it grows (for its name and time).

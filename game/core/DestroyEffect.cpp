@@ -1,7 +1,7 @@
 #include "game/core/DestroyEffect.h"
 
 #include "game/core/Until.h"
-#include "game/shell/SoundController.h"
+#include "game/sound/SoundController.h"
 #include "platform/scene/Scene.h"
 
 namespace game {

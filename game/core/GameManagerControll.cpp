@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "game/core/ExperienceTable.h"
-#include "game/core/GameContent.h"
 #include "game/core/SubsystemLinks.h"
 #include "game/core/Until.h"
-#include "game/shell/SoundController.h"
+#include "game/sound/SoundController.h"
+#include "game/state/GameContent.h"
 #include "game/state/PlayerPrefsController.h"
 #include "platform/anim/Animator.h"
 #include "platform/camera/TouchCameraController.h"
@@ -199,7 +199,7 @@ void GameManagerControll::firstRun() {
     prefs.setThoatHD(1);
     prefs.setDayNextThuongngay(0);
     prefs.setFirstApp();
-    prefs.levelUp();
+    prefs.levelUp(Until::maxLevel);
     prefs.addCoin(1000);
     prefs.addGem(30);
     prefs.addDiamod(10);
@@ -280,7 +280,7 @@ void GameManagerControll::levelUp() {
     loadFillExp();
     PlayerPrefsController* prefs = PlayerPrefsController::instance;
     if (!prefs) return;
-    prefs->levelUp();
+    prefs->levelUp(Until::maxLevel);
     if (prefs->getLevel() > 2) Until::showQc();
     _showDialog(kLevelUpDialog);
 }

@@ -205,7 +205,9 @@ void GameManagerControll::buyKcpt() {
 }
 
 void GameManagerControll::speedTime() {
-    if (CountdownTarget* owner = countdownOwner()) owner->speedTime();
+    CountdownTarget* owner = countdownOwner();
+    if (!owner || !owner->takesGrowthPill()) return;
+    owner->speedTime();
     if (PlayerPrefsController::instance) PlayerPrefsController::instance->removeVpKho(idSpeedTime, 1);
 }
 

@@ -2,13 +2,14 @@
 
 #include <algorithm>
 
+#include "game/core/ChatBox.h"
 #include "game/core/GameManagerControll.h"
 #include "game/core/NpcScript.h"
 #include "game/core/SubsystemLinks.h"
 #include "game/core/TutorialLinks.h"
 #include "game/core/TutorialSteps.h"
 #include "game/core/Until.h"
-#include "game/shell/OnPointerClickCloseDialog.h"
+#include "game/state/ObjectTags.h"
 #include "game/state/PlayerPrefsController.h"
 #include "platform/scene/Engine.h"
 #include "platform/ui/RectTransform.h"
@@ -22,17 +23,17 @@ namespace {
 
 constexpr int kOrderDialog = 2;
 constexpr int kBubbleChild = 2;  // of the chat box: the two figures come first
-constexpr const char* kFeedMillTag = "maythucan";
-constexpr const char* kPenTag = "chuong";
-constexpr const char* kBalloonTag = "khicau";
+constexpr std::string_view kFeedMillTag = object_tag::kMaythucan;
+constexpr std::string_view kPenTag = object_tag::kChuong;
+constexpr std::string_view kBalloonTag = object_tag::kKhicau;
 
 PlayerPrefsController* runningPrefs() {
     PlayerPrefsController* prefs = PlayerPrefsController::instance;
     return prefs && prefs->checkHuongdan() ? prefs : nullptr;
 }
 
-void setBubbleText(OnPointerClickCloseDialog& chat, std::string_view vi, std::string_view en) {
-    platform::GameObject* bubble = chat.txtChat.get();
+void setBubbleText(const ChatBox& chat, std::string_view vi, std::string_view en) {
+    platform::GameObject* bubble = chat.chatBubble();
     platform::GameObject* holder = bubble ? bubble->child(0) : nullptr;
     if (auto* text = holder ? holder->getComponent<platform::Text>() : nullptr)
         text->text = Until::localized(vi, en);
@@ -286,13 +287,13 @@ platform::Routine Huongdan::delayNVHD() {
         if (platform::GameObject* bubble = o->child(kBubbleChild)) bubble->setActive(true);
 }
 
-void Huongdan::showChatLine(OnPointerClickCloseDialog& chat) {
+void Huongdan::showChatLine(ChatBox& chat) {
     const PlayerPrefsController* prefs = PlayerPrefsController::instance;
     const NpcLine* line = prefs ? npcLine(prefs->getChat()) : nullptr;
     if (line && !line->en.empty()) setBubbleText(chat, line->vi, line->en);
 }
 
-void Huongdan::onChatTap(OnPointerClickCloseDialog& chat) {
+void Huongdan::onChatTap(ChatBox& chat) {
     PlayerPrefsController* prefs = PlayerPrefsController::instance;
     const NpcLine* line = prefs ? npcLine(prefs->getChat()) : nullptr;
     if (!line) return;
@@ -302,7 +303,7 @@ void Huongdan::onChatTap(OnPointerClickCloseDialog& chat) {
         chat.randomNhanvat();
         return;
     }
-    chat.startRoutine(chat.delayCloseNVHD());
+    chat.closeChatBox();
     // The next line is stored first, so the step shown below does not open this box again.
     prefs->setChat(line->next);
     GameManagerControll* gm = GameManagerControll::instance;

@@ -14,7 +14,7 @@
 namespace game {
 
 class GameManagerControll;
-class OnPointerClickCloseDialog;
+class ChatBox;
 class PlayerPrefsController;
 
 class Huongdan : public platform::Component {
@@ -71,9 +71,9 @@ public:
     // Opens the guide's chat box; its bubble follows 0.5 s later.
     void showNVHD0();
     // The text the chat box shows for the stored line when it opens.
-    void showChatLine(OnPointerClickCloseDialog& chat);
+    void showChatLine(ChatBox& chat);
     // What a tap on the chat box does on the stored line.
-    void onChatTap(OnPointerClickCloseDialog& chat);
+    void onChatTap(ChatBox& chat);
 
     static constexpr float kHandSeconds = 0.5f;
     static constexpr float kMapPointerSeconds = 1;

@@ -3,7 +3,7 @@
 #include <cctype>
 
 #include "game/core/Until.h"
-#include "game/shell/SoundController.h"
+#include "game/sound/SoundController.h"
 #include "platform/input/InputSystem.h"
 #include "platform/scene/Engine.h"
 #include "platform/store/PreferenceStore.h"

@@ -25,6 +25,10 @@ struct SubsystemLinks {
     std::function<void()> loadPest;                        // restore the shown pet
     std::function<void(bool)> setBox2DPanelSx;             // the production panel's colliders
     std::function<void()> btnNoMoodatClick;                // dismiss the locked-plot purchase dialog
+    // The harvest pop-up at an object (see _sinhObjThuhoach): item `idsp`, the kind of producer.
+    std::function<void(platform::GameObject*, int, const std::string&)> sinhObjThuhoach;
+    // A main-screen button opens `dialog`, unless it already opens one of its own.
+    std::function<void(platform::GameObject& button, platform::GameObject* dialog)> giveButtonDialog;
     // Placement: a new copy of shop entry `objectNumber` of the list that `kindTag` names, at the
     // screen centre, waiting to be placed; the price is charged only when it is confirmed.
     std::function<platform::GameObject*(const std::string& kindTag, int objectNumber, int coint, int gem)>

@@ -1,22 +1,11 @@
 #include "game/core/Until.h"
 
-#include "game/ads/InterstitialLink.h"
+#include "game/core/InterstitialLink.h"
 #include "game/state/ContentConfig.h"
 #include "platform/scene/Engine.h"
 #include "platform/view/Camera.h"
 
 namespace game {
-
-namespace {
-
-constexpr const char* kFactoryTags[] = {"douong", "thucong", "nuongthit", "lonuong", "maythucan",
-                                        "maysua", "thomay",  "nhamay",    "daubep"};
-
-}  // namespace
-
-int gameClockValue(const platform::LocalDateTime& t) {
-    return t.month * 2592000 + t.day * 86400 + t.hour * 3600 + t.minute * 60 + t.second;
-}
 
 float floatingScaleFor(float s) {
     if (s > 3 && s < 4) return 1.3f;
@@ -26,28 +15,15 @@ float floatingScaleFor(float s) {
 
 void Until::reset(platform::Engine* engine, const ContentConfig* config) {
     engine_ = engine;
-    onSound = true;
-    checkThuhoachlua = false;
-    showPanel = false;
-    checkInstanHatgiong = false;
-    checkInstanItemMake = false;
-    maxLevel = config ? config->maxLevel : 50;
-    idNhamayClick = 0;
-    speedtime = config ? config->speedtime : 0.5f;
-    timeminspeed = config ? config->timeminspeed : 30;
-    tagNhamayClick.clear();
-    nhamayControll = nullptr;
-    itemMakeBtn = nullptr;
-    checkInstanceObj = false;
-    moveObj = false;
-    checkShowDialogChild = false;
-    tagOdat = "odat";
+    flags_ = UntilFlags{};
+    if (config) {
+        maxLevel = config->maxLevel;
+        speedtime = config->speedtime;
+        timeminspeed = config->timeminspeed;
+    }
 }
 
-int Until::timeNow() {
-    if (!engine_) return 0;
-    return gameClockValue(engine_->clock().now());
-}
+int Until::timeNow() { return engine_ ? gameClockNow(*engine_) : 0; }
 
 bool Until::checkLanguage() { return engine_ && engine_->language().isVietnamese(); }
 
@@ -55,11 +31,7 @@ std::string Until::localized(std::string_view vi, std::string_view en) {
     return std::string(checkLanguage() ? vi : en);
 }
 
-bool Until::checkTagNhamay(std::string_view tag) {
-    for (const char* t : kFactoryTags)
-        if (tag == t) return true;
-    return false;
-}
+bool Until::checkTagNhamay(std::string_view tag) { return isFactoryTag(tag); }
 
 float Until::getSize() {
     platform::Camera* cam = engine_ ? platform::Camera::main(*engine_) : nullptr;

@@ -7,7 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/device/LocalDateTime.h"
+#include "game/state/GameClock.h"
+#include "game/state/ObjectTags.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Math.h"
 #include "platform/scene/Ref.h"
@@ -20,24 +21,46 @@ namespace game {
 
 struct ContentConfig;
 
+// Until's flags with their starting values, written once: `reset` assigns a fresh one.
+struct UntilFlags {
+    bool onSound = true;
+    bool checkThuhoachlua = false;
+    bool showPanel = false;
+    bool checkInstanHatgiong = false;
+    bool checkInstanItemMake = false;
+    int maxLevel = 50;
+    int idNhamayClick = 0;
+    float speedtime = 0.5f;
+    int timeminspeed = 30;
+    std::string tagNhamayClick;
+    platform::Ref<platform::Component> nhamayControll;  // the factory last tapped
+    platform::Ref<platform::Component> itemMakeBtn;     // the recipe button dragged from
+    bool checkInstanceObj = false;
+    bool moveObj = false;
+    bool checkShowDialogChild = false;
+    std::string tagOdat{object_tag::kOdat};
+};
+
 class Until {
+    static inline UntilFlags flags_;
+
 public:
-    static inline bool onSound = true;
-    static inline bool checkThuhoachlua = false;
-    static inline bool showPanel = false;
-    static inline bool checkInstanHatgiong = false;
-    static inline bool checkInstanItemMake = false;
-    static inline int maxLevel = 50;
-    static inline int idNhamayClick = 0;
-    static inline float speedtime = 0.5f;
-    static inline int timeminspeed = 30;
-    static inline std::string tagNhamayClick;
-    static inline platform::Ref<platform::Component> nhamayControll;  // the factory last tapped
-    static inline platform::Ref<platform::Component> itemMakeBtn;     // the recipe button dragged from
-    static inline bool checkInstanceObj = false;
-    static inline bool moveObj = false;
-    static inline bool checkShowDialogChild = false;
-    static inline std::string tagOdat = "odat";
+    static inline bool& onSound = flags_.onSound;
+    static inline bool& checkThuhoachlua = flags_.checkThuhoachlua;
+    static inline bool& showPanel = flags_.showPanel;
+    static inline bool& checkInstanHatgiong = flags_.checkInstanHatgiong;
+    static inline bool& checkInstanItemMake = flags_.checkInstanItemMake;
+    static inline int& maxLevel = flags_.maxLevel;
+    static inline int& idNhamayClick = flags_.idNhamayClick;
+    static inline float& speedtime = flags_.speedtime;
+    static inline int& timeminspeed = flags_.timeminspeed;
+    static inline std::string& tagNhamayClick = flags_.tagNhamayClick;
+    static inline platform::Ref<platform::Component>& nhamayControll = flags_.nhamayControll;
+    static inline platform::Ref<platform::Component>& itemMakeBtn = flags_.itemMakeBtn;
+    static inline bool& checkInstanceObj = flags_.checkInstanceObj;
+    static inline bool& moveObj = flags_.moveObj;
+    static inline bool& checkShowDialogChild = flags_.checkShowDialogChild;
+    static inline std::string& tagOdat = flags_.tagOdat;
 
     // Starting values for a new process on `engine`; the tuning values come from the content.
     static void reset(platform::Engine* engine, const ContentConfig* config);
@@ -61,8 +84,6 @@ private:
     static inline platform::Engine* engine_ = nullptr;
 };
 
-// month x 2592000 + day x 86400 + hour x 3600 + minute x 60 + second; the year takes no part.
-int gameClockValue(const platform::LocalDateTime& t);
 // 1.3 when 3 < size < 4, 1.6 when 4 <= size <= 5, else 1.
 float floatingScaleFor(float orthographicSize);
 

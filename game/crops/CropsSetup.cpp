@@ -1,10 +1,11 @@
 #include "game/crops/CropsSetup.h"
 
+#include "game/core/CropLinks.h"
 #include "game/core/SubsystemLinks.h"
-#include "game/crops/CropLinks.h"
 #include "game/crops/DialogCaytrong.h"
 #include "game/crops/DialogMokhoaOdat.h"
 #include "game/crops/DragLuoiliem.h"
+#include "game/crops/GameManagerOdat.h"
 #include "game/crops/GameManagerOdatKhoa.h"
 #include "game/crops/HatgiongForllow.h"
 #include "game/crops/InstaneHatgiong.h"
@@ -12,7 +13,6 @@
 #include "game/crops/MouseDownThuhoach.h"
 #include "game/crops/OdatControll.h"
 #include "game/crops/OdatField.h"
-#include "game/map/SetOder.h"
 #include "platform/camera/TouchCameraController.h"
 #include "platform/scene/Engine.h"
 
@@ -25,6 +25,9 @@ void registerCrops(platform::Engine& engine) {
     platform::TouchCameraController::checkCamFollow = false;
     links().loadOdatKhoa = [](const std::string& group) { loadOdatKhoa(group); };
     links().btnNoMoodatClick = [] { btnNoMoodatClick(dialogMokhoaOdat()); };
+    links().sinhObjThuhoach = [](platform::GameObject* obj, int idsp, const std::string& nameObj) {
+        _sinhObjThuhoach(obj, idsp, nameObj);
+    };
 
     platform::ComponentRegistry& c = engine.components();
     c.add<OdatField>("OdatField");
@@ -36,8 +39,6 @@ void registerCrops(platform::Engine& engine) {
     c.add<InstaneHatgiong>("InstaneHatgiong");
     c.add<HatgiongForllow>("HatgiongForllow");
     c.add<DragLuoiliem>("DragLuoiliem");
-    // The plots carry the map's draw order; the map registers it too once it plugs in.
-    c.add<SetOder>("SetOder");
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "game/crops/GameManagerOdat.h"
 #include "game/crops/InstaneHatgiong.h"
 #include "game/crops/SceneParts.h"
+#include "game/state/ObjectTags.h"
 #include "game/state/PlayerPrefsController.h"
 #include "platform/input/InputSystem.h"
 #include "platform/ui/ScrollRect.h"
@@ -46,7 +47,7 @@ void DialogCaytrong::onEnable() {
 }
 
 int DialogCaytrong::getIdScrollRect() const {
-    return Until::tagOdat == "odat2" ? 1 : Until::tagOdat == "odat3" ? 2 : 0;
+    return Until::tagOdat == object_tag::kOdat2 ? 1 : Until::tagOdat == object_tag::kOdat3 ? 2 : 0;
 }
 
 platform::GameObject* DialogCaytrong::getContent() const {
@@ -60,8 +61,8 @@ platform::ScrollRect* DialogCaytrong::currentScroll() const {
 }
 
 int DialogCaytrong::getIdMapTfContent(int idbtn) const {
-    if (Until::tagOdat == "odat2" && idbtn <= kLastOdat2Seed) return idbtn - kFirstOdat2Seed;
-    if (Until::tagOdat == "odat3") return idbtn - kFirstOdat3Seed;
+    if (Until::tagOdat == object_tag::kOdat2 && idbtn <= kLastOdat2Seed) return idbtn - kFirstOdat2Seed;
+    if (Until::tagOdat == object_tag::kOdat3) return idbtn - kFirstOdat3Seed;
     return idbtn;
 }
 

@@ -1,7 +1,7 @@
 #include "game/crops/DragLuoiliem.h"
 
+#include "game/core/CropLinks.h"
 #include "game/core/GameManagerControll.h"
-#include "game/crops/CropLinks.h"
 #include "game/crops/GameManagerOdat.h"
 #include "game/state/PlayerPrefsController.h"
 #include "platform/scene/Scene.h"

@@ -3,12 +3,13 @@
 // the finger (sickle or basket by default; a feed bag, the watering can, a map tool or the
 // shovel by its flags). One panel gives one tool: the button goes with its first drag (a feed
 // bag's spawner removes its panel instead).
+#include "game/core/CarriedItem.h"
 #include "platform/input/PointerHandlers.h"
 #include "platform/scene/GameObject.h"
 
 namespace game {
 
-class DragLuoiliem : public platform::Component, public platform::DragHandler {
+class DragLuoiliem : public platform::Component, public platform::DragHandler, public CarriedItem {
 public:
     const char* typeName() const override { return "DragLuoiliem"; }
     void fields(platform::FieldVisitor& v) override;
@@ -19,6 +20,9 @@ public:
     bool vatpham = false;       // a map tool
     bool xoacay = false;        // the shovel
     int idtuita = 0;            // the feed bag's or map tool's id
+
+    int carriedItem() const override { return idtuita; }
+    void setCarriedItem(int id) override { idtuita = id; }
 
     void onDrag(platform::PointerEventData& e) override;
 };

@@ -2,13 +2,14 @@
 
 #include <array>
 
+#include "game/core/CropLinks.h"
 #include "game/core/GameManagerControll.h"
 #include "game/core/Until.h"
-#include "game/crops/CropLinks.h"
 #include "game/crops/HatgiongForllow.h"
 #include "game/crops/OdatControll.h"
 #include "game/crops/SceneParts.h"
-#include "game/shell/SoundController.h"
+#include "game/sound/SoundController.h"
+#include "game/state/ObjectTags.h"
 #include "game/state/PlayerPrefsController.h"
 #include "platform/camera/TouchCameraController.h"
 #include "platform/scene/Engine.h"
@@ -21,7 +22,7 @@ namespace {
 
 constexpr int kHarvestSound = 3;
 constexpr int kBonusDraws = 10;  // two draws of 0..9 that agree: one chance in ten
-constexpr const char* kSeedTags[] = {"odat", "odat2", "odat3"};
+constexpr std::string_view kSeedTags[] = {object_tag::kOdat, object_tag::kOdat2, object_tag::kOdat3};
 
 GameManagerControll* manager() { return GameManagerControll::instance; }
 
@@ -34,7 +35,7 @@ bool tutorialAt(int step) {
 
 bool lastTappedIsTree(const GameManagerControll& gm) {
     const platform::Component* plot = gm.objOdatclick.get();
-    return plot && plot->gameObject().tag() == "odat3";
+    return plot && plot->gameObject().tag() == object_tag::kOdat3;
 }
 
 platform::GameObject* clone(GameManagerControll& gm, const platform::Ref<platform::GameObject>& templ,
@@ -82,10 +83,10 @@ void _sinhObjThuhoach(platform::GameObject* obj, int idsp, const std::string& na
     GameManagerControll* gm = manager();
     if (!gm || !obj) return;
     enum class Kind { Rolled, Item, Map, Rubbish, None };
-    const Kind kind = nameObj == "caytrong" || nameObj == "nhamay" || nameObj == "convat" ? Kind::Rolled
+    const Kind kind = nameObj == "caytrong" || nameObj == object_tag::kNhamay || nameObj == "convat" ? Kind::Rolled
                       : nameObj == "vatphamcv"                                            ? Kind::Item
                       : nameObj == "momap"                                                ? Kind::Map
-                      : nameObj == "rac"                                                  ? Kind::Rubbish
+                      : nameObj == object_tag::kRac                                                  ? Kind::Rubbish
                                                                                           : Kind::None;
     // An unknown kind has no pictures to show; a pop-up left without a lifetime would stay forever.
     if (kind == Kind::None) return;
@@ -97,7 +98,7 @@ void _sinhObjThuhoach(platform::GameObject* obj, int idsp, const std::string& na
                 std::string sprite;
                 if (nameObj == "caytrong") {
                     if (const OdatControll* plot = plotLastTapped()) sprite = item(*gm, plot->idCay).iconMake;
-                } else if (nameObj == "nhamay") {
+                } else if (nameObj == object_tag::kNhamay) {
                     sprite = item(*gm, idsp).iconMake;
                 } else if (cropLinks().sanphamConvat) {
                     sprite = cropLinks().sanphamConvat();
@@ -216,7 +217,7 @@ void _showBarshopcaytrong(const std::string& odattag, bool check) {
 platform::GameObject* getHatgiong() {
     GameManagerControll* gm = manager();
     if (!gm) return nullptr;
-    const std::size_t i = Until::tagOdat == "odat2" ? 1 : Until::tagOdat == "odat3" ? 2 : 0;
+    const std::size_t i = Until::tagOdat == object_tag::kOdat2 ? 1 : Until::tagOdat == object_tag::kOdat3 ? 2 : 0;
     return i < gm->loaiHatGiong.size() ? gm->loaiHatGiong[i].get() : nullptr;
 }
 

@@ -1,8 +1,8 @@
 #include "game/crops/GameManagerOdatKhoa.h"
 
+#include "game/core/CropLinks.h"
 #include "game/core/GameManagerControll.h"
 #include "game/core/Until.h"
-#include "game/crops/CropLinks.h"
 #include "game/crops/MouseDownOdatkhoa.h"
 #include "game/crops/OdatControll.h"
 #include "game/crops/SceneParts.h"
@@ -69,14 +69,23 @@ bool tutorialAt(int step) {
     return prefs && prefs->checkHuongdan() && prefs->getBuocHuongdan() == step;
 }
 
-// The opening of a bought plot: the animation, then the plot, the counters and the payment. The
-// price is the one confirmed, even if another group's dialog has shown its own price since.
+// The purchase of a locked plot, then its opening. The price and the plot it buys reach the save
+// together at the confirmation, so gold spent during the opening cannot lower the price and an app
+// that dies meanwhile finds the plot bought at its next start. The price is the one confirmed, even
+// if another group's dialog has shown its own price since.
 platform::Routine delayAnimMoodat(platform::Ref<platform::GameObject> objOdatlick, int coin, int gem) {
     GameManagerControll* gm = manager();
+    PlayerPrefsController* prefs = PlayerPrefsController::instance;
     platform::GameObject* locked = objOdatlick.get();
-    if (!gm || !locked) co_return;
+    if (!gm || !prefs || !locked) co_return;
     const auto* seller = locked->getComponent<MouseDownOdatkhoa>();
     const std::string name = seller ? seller->nameLodat : std::string();
+    if (!getArOdatkhoa(name)) co_return;
+    const int id = getSlodat(*prefs, name);
+    adSlOdat(*prefs, name, 1);
+    adSlOdatkhoa(*prefs, name, 1);
+    prefs->exceptCoin(coin);
+    prefs->exceptGem(gem);
     const platform::Vec3 at = locked->position();
     if (const platform::GameObject* templ = gm->animMoodat.get())
         gm->animodat = gm->scene().instantiate(*templ, at);
@@ -85,15 +94,10 @@ platform::Routine delayAnimMoodat(platform::Ref<platform::GameObject> objOdatlic
     if (!gm) co_return;
     if (platform::GameObject* anim = gm->animodat.get()) gm->scene().destroy(anim);
     gm->animodat.reset();
-    PlayerPrefsController* prefs = PlayerPrefsController::instance;
     std::vector<platform::Ref<platform::GameObject>>* list = getArOdatkhoa(name);
     locked = objOdatlick.get();
-    if (!prefs || !list || !locked) co_return;
-    placePlot(*gm, name, *locked, getSlodat(*prefs, name));
-    adSlOdat(*prefs, name, 1);
-    adSlOdatkhoa(*prefs, name, 1);
-    prefs->exceptCoin(coin);
-    prefs->exceptGem(gem);
+    if (!list || !locked) co_return;
+    placePlot(*gm, name, *locked, id);
     gm->playEff(kOpenedEffect, at);
     removeFirstLocked(*gm, *list);
     showSign(*list);

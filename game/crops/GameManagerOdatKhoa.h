@@ -31,7 +31,7 @@ int firstBoughtId(const std::string& name);
 // Replaces the group's first locked plots by the plots bought earlier, and puts the sale sign
 // on the next one.
 void loadOdatKhoa(const std::string& nameLodat);
-// The price shown in the purchase dialog (and charged when the opening ends).
+// The price shown in the purchase dialog (and charged when it is confirmed).
 void setDialogMokhoaOdat(int c, int g);
 void btnYesMoOdatClick();
 void btnNoMoodatClick(platform::GameObject* dialog);

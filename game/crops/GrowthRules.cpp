@@ -1,27 +1,15 @@
 #include "game/crops/GrowthRules.h"
 
+#include "game/core/ElapsedTime.h"
+
 namespace game {
 
-namespace {
-
-// A damaged save may hold any start time; keep the seconds left in int range.
-int clampedSeconds(long long left) {
-    constexpr long long kFloor = -1000000000LL;
-    return left < kFloor ? static_cast<int>(kFloor) : static_cast<int>(left);
-}
-
-}  // namespace
-
 int growthRemaining(int timeCay, int start, int now) {
-    const long long elapsed = static_cast<long long>(now) - start;
-    if (elapsed < 0) return 0;
-    return clampedSeconds(timeCay - elapsed);
+    return timeLeft(start, now, timeCay, ClockBack::Finish);
 }
 
 int witherRemaining(int timept, int startHeo, int now) {
-    const long long elapsed = static_cast<long long>(now) - startHeo;
-    if (elapsed < 0) return 0;
-    return clampedSeconds(timept / 2 - elapsed);
+    return timeLeft(startHeo, now, timept / 2, ClockBack::Restart);
 }
 
 int wateredStart(int now, int timept) { return now - timept / 3; }

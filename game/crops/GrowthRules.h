@@ -9,7 +9,8 @@ namespace game {
 int growthRemaining(int timeCay, int start, int now);
 
 // Seconds until a harvested tree withers: half its growth time minus what has passed since the
-// harvest; 0 when the harvest lies in the future.
+// harvest. A harvest in the future (the clock fell back) never withers the tree: its wait starts
+// again, the whole half left.
 int witherRemaining(int timept, int startHeo, int now);
 
 // The saved start that leaves two thirds of the growth to go: a third counts as done.

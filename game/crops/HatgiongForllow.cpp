@@ -1,10 +1,11 @@
 #include "game/crops/HatgiongForllow.h"
 
+#include "game/core/CropLinks.h"
 #include "game/core/GameManagerControll.h"
 #include "game/core/Until.h"
-#include "game/crops/CropLinks.h"
 #include "game/crops/GameManagerOdat.h"
 #include "game/crops/OdatControll.h"
+#include "game/state/ObjectTags.h"
 #include "game/state/PlayerPrefsController.h"
 #include "platform/anim/Animator.h"
 #include "platform/camera/TouchCameraController.h"
@@ -16,13 +17,13 @@ namespace game {
 
 namespace {
 
-constexpr const char* kSickleTag = "luoiliem";
+constexpr std::string_view kSickleTag = follower_tag::kLuoiliem;
 constexpr int kHarvestStep = 1, kPlantStep = 3, kFeedStep = 9;
 
 bool isRipeAnnualOdat(platform::Collider2D& other) {
-    if (other.gameObject().tag() != "odat") return false;
+    if (other.gameObject().tag() != object_tag::kOdat) return false;
     const OdatControll* plot = plotOf(other);
-    return plot && plot->ttodat == "thuhoach";
+    return plot && plot->ttodat == plot_state::kThuhoach;
 }
 
 }  // namespace
@@ -68,7 +69,7 @@ void HatgiongForllow::onTriggerStay2D(platform::Collider2D& other) {
 }
 
 void HatgiongForllow::onTriggerExit2D(platform::Collider2D& other) {
-    if (gameObject().tag() == kSickleTag && other.gameObject().tag() == "odat") swing(false);
+    if (gameObject().tag() == kSickleTag && other.gameObject().tag() == object_tag::kOdat) swing(false);
 }
 
 void HatgiongForllow::onDestroy() {
@@ -91,7 +92,7 @@ void HatgiongForllow::tutorialOnDrop() {
     if (step == kFeedStep) {
         prefs->setBuocHuongdan(10);
         GameManagerControll* gm = GameManagerControll::instance;
-        platform::GameObject* balloon = scene().findWithTag("khicau");
+        platform::GameObject* balloon = scene().findWithTag(object_tag::kKhicau);
         if (!gm || !balloon) return;
         if (links.sinhHandOn) links.sinhHandOn(0, balloon->position(), balloon);
         gm->_camView(balloon->position());

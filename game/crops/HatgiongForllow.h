@@ -4,6 +4,7 @@
 // it reacts to the overlap (plots plant or harvest, pens feed...). Its tag says what it is:
 // "hatgiong", "hatgiong2", "hatgiong3" (seeds), "luoiliem" (sickle), "giothuhoach" (basket),
 // "binhtuoinuoc" (can and shovel), "tuithucan", "vatpham", "objMake".
+#include "game/core/CarriedItem.h"
 #include "platform/physics/TriggerListener.h"
 #include "platform/scene/GameObject.h"
 
@@ -13,7 +14,7 @@ class Animator;
 
 namespace game {
 
-class HatgiongForllow : public platform::Component, public platform::TriggerListener {
+class HatgiongForllow : public platform::Component, public platform::TriggerListener, public CarriedItem {
 public:
     const char* typeName() const override { return "HatgiongForllow"; }
     void fields(platform::FieldVisitor& v) override;
@@ -21,6 +22,9 @@ public:
     int idHatgiong = 0;          // the seed, feed bag, map tool or good carried
     bool checkItemMake = false;  // a factory good (editor data of that template)
     bool checkXoacay = false;    // the shovel
+
+    int carriedItem() const override { return idHatgiong; }
+    void setCarriedItem(int id) override { idHatgiong = id; }
 
     void onTriggerEnter2D(platform::Collider2D& other) override;
     void onTriggerStay2D(platform::Collider2D& other) override;

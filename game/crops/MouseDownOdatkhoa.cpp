@@ -1,8 +1,8 @@
 #include "game/crops/MouseDownOdatkhoa.h"
 
+#include "game/core/CropLinks.h"
 #include "game/core/GameManagerControll.h"
 #include "game/core/Until.h"
-#include "game/crops/CropLinks.h"
 #include "game/crops/GameManagerOdatKhoa.h"
 #include "game/crops/GrowthRules.h"
 #include "game/crops/SceneParts.h"

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/core/CountdownRules.h"
+#include "game/core/ElapsedTime.h"
 #include "game/core/GameManagerControll.h"
 #include "game/core/Until.h"
 #include "game/crops/GameManagerOdat.h"
@@ -10,6 +11,7 @@
 #include "game/crops/MouseDownThuhoach.h"
 #include "game/crops/OdatControll.h"
 #include "game/crops/SceneParts.h"
+#include "game/state/ObjectTags.h"
 #include "game/state/PlayerPrefsController.h"
 #include "game/state/PlotPrefs.h"
 #include "platform/scene/Engine.h"
@@ -77,9 +79,9 @@ void OdatControll::tuoinuocphattrien() {
     GameManagerControll* gm = managerOrNull();
     if (!prefs || !gm) return;
     const int can = gm->idBinhtuoinuoc;
-    if (prefs->getVpKho(can) > 0 && ttodat != "cayheo") {
+    if (prefs->getVpKho(can) > 0 && ttodat != plot_state::kCayheo) {
         destroyMarker();
-        ttodat = "caypt";
+        ttodat = plot_state::kCaypt;
         chayheo = false;
         dropEffect(crop(can).iconMake);
         setTimeStartCay(*prefs, loodat, idOdat, wateredStart(Until::timeNow(), crop(idCay).timept));
@@ -97,9 +99,14 @@ void OdatControll::tuoinuocphattrien() {
 
 void OdatControll::chayCayheo() {
     chayheo = true;
-    const PlayerPrefsController* prefs = prefsOrNull();
+    PlayerPrefsController* prefs = prefsOrNull();
     timeStartHeo = prefs ? getTimeStartHeo(*prefs, loodat, idOdat) : 0;
     const int now = Until::timeNow();
+    // A clock that fell back restarts the wait from now, and the next start reads it so.
+    if (clockFellBack(timeStartHeo, now)) {
+        timeStartHeo = now;
+        if (prefs) setTimeStartHeo(*prefs, loodat, idOdat, now);
+    }
     timeDachayHeo = now - timeStartHeo;
     timeClockHeo = witherRemaining(crop(idCay).timept, timeStartHeo, now);
     // One wither countdown per tree: an old one still waiting would count the seconds twice.
@@ -111,7 +118,7 @@ platform::Routine OdatControll::chaycayheo() {
     while (true) {
         const std::string shown = anhCay ? anhCay->sprite : std::string();
         if (timeClockHeo <= 0 && shown != caytrong.stage(kWitheredStage)) {
-            ttodat = "cayheo";
+            ttodat = plot_state::kCayheo;
             if (PlayerPrefsController* prefs = prefsOrNull()) setCayheo(*prefs, loodat, idOdat, 1);
             sinhObjXeng();
             showStage(kWitheredStage);
@@ -169,7 +176,7 @@ int OdatControll::getKcpt() {
 void OdatControll::buyKcpt() {
     // The panel outlives the growth by a few seconds: a crop that ripened or was harvested since
     // is not paid for again.
-    if (ttodat != "caypt") return;
+    if (ttodat != plot_state::kCaypt) return;
     PlayerPrefsController* prefs = prefsOrNull();
     GameManagerControll* gm = managerOrNull();
     if (!prefs || !gm) return;
@@ -187,8 +194,11 @@ void OdatControll::buyKcpt() {
 }
 
 void OdatControll::speedTime() {
-    if (ttodat != "caypt") return;
+    if (!takesGrowthPill()) return;
     timeClock = useGrowthPill(timeClock);
+    // The cut is saved as a later start, so that a restart keeps it.
+    if (PlayerPrefsController* prefs = prefsOrNull())
+        setTimeStartCay(*prefs, loodat, idOdat, Until::timeNow() - (timeCay - timeClock));
     stopRoutine(growth_);
     growth_ = startRoutine(chayCaypt(idCay));
 }

@@ -3,12 +3,13 @@
 
 #include <cassert>
 
+#include "game/core/CropLinks.h"
 #include "game/core/GameManagerControll.h"
 #include "game/core/Until.h"
-#include "game/crops/CropLinks.h"
 #include "game/crops/GameManagerOdat.h"
 #include "game/crops/GrowthRules.h"
 #include "game/crops/SceneParts.h"
+#include "game/state/ObjectTags.h"
 #include "game/state/PlayerPrefsController.h"
 #include "game/state/PlotPrefs.h"
 #include "platform/anim/Animator.h"
@@ -65,7 +66,7 @@ void OdatControll::fields(platform::FieldVisitor& v) {
     v.field("vachamtuoicay", vachamtuoicay);
 }
 
-bool OdatControll::isTree() const { return gameObject().tag() == "odat3"; }
+bool OdatControll::isTree() const { return gameObject().tag() == object_tag::kOdat3; }
 
 const NongSan& OdatControll::crop(int id) const {
     const GameManagerControll* gm = managerOrNull();
@@ -119,9 +120,9 @@ void OdatControll::loadCay() {
         showStage(getCayllLon(*prefs, loodat, idOdat) ? kWaitingStage : 1);
         setPlanted();
         if (getTuoinuocCayll(*prefs, loodat, idOdat)) {
-            ttodat = "tuoinuoc";
+            ttodat = plot_state::kTuoinuoc;
             chayCayheo();
-            if (ttodat != "cayheo") sinhObjTuoinuoc();
+            if (ttodat != plot_state::kCayheo) sinhObjTuoinuoc();
             return;
         }
     } else {
@@ -132,7 +133,7 @@ void OdatControll::loadCay() {
 }
 
 void OdatControll::trongcay(int id) {
-    if (ttodat != "null") return;
+    if (ttodat != plot_state::kNull) return;
     PlayerPrefsController* prefs = prefsOrNull();
     GameManagerControll* gm = managerOrNull();
     if (!prefs || !gm) return;
@@ -140,6 +141,12 @@ void OdatControll::trongcay(int id) {
     assert(seed.caytrong && "only crops are planted");
     if (!seed.caytrong) return;
     if (prefs->getCoin() < seed.giamua) {
+        // A seed dragged over plots asks on every physics step: one text at a time says it.
+        if (shortageShownBy_) return;
+        shortageShownBy_ = this;
+        invokeLater(GameManagerControll::kTextSeconds, [this] {
+            if (shortageShownBy_ == this) shortageShownBy_.reset();
+        });
         gm->showObjText(gameObject().position().xy(), Until::localized("Không đủ vàng", "Not enough gold"),
                         false);
         return;
@@ -160,7 +167,7 @@ void OdatControll::trongcay(int id) {
 void OdatControll::caypt(int id) {
     setBoxClick(isTree());
     timeCay = crop(id).timept;
-    ttodat = "caypt";
+    ttodat = plot_state::kCaypt;
     const PlayerPrefsController* prefs = prefsOrNull();
     timeStart = prefs ? getTimeStarCay(*prefs, loodat, idOdat) : 0;
     const int now = Until::timeNow();
@@ -178,7 +185,7 @@ platform::Routine OdatControll::chayCaypt(int) {
             const int ripe = ripeStage(isTree());
             if (!anhCay || anhCay->sprite != caytrong.stage(ripe)) showStage(ripe);
             if (gm) gm->playEff(kRipeEffect, gameObject().position());
-            ttodat = "thuhoach";
+            ttodat = plot_state::kThuhoach;
             setBoxClick(true);
         } else {
             const PlayerPrefsController* prefs = prefsOrNull();
@@ -201,7 +208,7 @@ void OdatControll::thuhoach() {
     if (!prefs || !gm) return;
     if (isTree()) {
         setBoxClick(true);
-        ttodat = "tuoinuoc";
+        ttodat = plot_state::kTuoinuoc;
         startRoutine(delayDestroyCanvastuoinuoc());
         showStage(kWaitingStage);
         setPlanted();
@@ -231,7 +238,7 @@ void OdatControll::destroyCaytrong() {
     wither_ = {};
     shownStage_ = 0;
     if (platform::SpriteRenderer* s = anhCay.get()) s->sprite.clear();
-    ttodat = "null";
+    ttodat = plot_state::kNull;
 }
 
 void OdatControll::playAudio() {

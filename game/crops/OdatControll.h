@@ -10,6 +10,7 @@
 #include "game/core/CountdownTarget.h"
 #include "game/core/TapRule.h"
 #include "game/state/Caytrong.h"
+#include "game/state/ObjectTags.h"
 #include "platform/input/PointerHandlers.h"
 #include "platform/physics/TriggerListener.h"
 #include "platform/scene/GameObject.h"
@@ -40,7 +41,7 @@ public:
     platform::Ref<platform::GameObject> animXengxuc;     // digging animation
     platform::Ref<platform::BoxCollider2D> boxClick;     // extra collider while harvestable or a tree
     std::string loodat;                                  // plot group name
-    std::string ttodat = "null";                         // "null", "caypt", "thuhoach", "tuoinuoc", "cayheo"
+    std::string ttodat{plot_state::kNull};               // one of plot_state
     platform::Ref<platform::SpriteRenderer> anhCay;      // the crop picture, on child 0
     platform::Ref<platform::Animator> animOdat;
     int idCay = 0;
@@ -76,6 +77,7 @@ public:
     int getKcpt() override;
     void buyKcpt() override;
     void speedTime() override;
+    bool takesGrowthPill() const override { return ttodat == plot_state::kCaypt; }
     int countdownCropId() const override { return idCay; }
 
     // --- pointer and overlaps (OdatInput.cpp)
@@ -119,6 +121,8 @@ private:
 
     TapRule tap_;
     int shownStage_ = 0;
+    // The plot whose "Not enough gold" floats now, or none.
+    static inline platform::Ref<OdatControll> shortageShownBy_;
     platform::RoutineHandle growth_;  // the growth countdown running, if any
     platform::RoutineHandle wither_;  // the wither countdown running, if any
 };

@@ -1,6 +1,5 @@
 #include "game/crops/OdatField.h"
 
-#include "game/core/GameContent.h"
 #include "game/core/GameManagerControll.h"
 #include "game/crops/DialogCaytrong.h"
 #include "game/crops/GameManagerOdatKhoa.h"
@@ -9,6 +8,8 @@
 #include "game/crops/OdatControll.h"
 #include "game/crops/SceneParts.h"
 #include "game/state/ContentDatabase.h"
+#include "game/state/GameContent.h"
+#include "game/state/ObjectTags.h"
 #include "platform/scene/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -23,7 +24,7 @@ namespace {
 constexpr const char* kFirstGroup = "Odat dat";
 constexpr const char* kSecondGroup = "Odat dat 1";
 constexpr const char* kThirdGroup = "Odat dat 2";
-constexpr const char* kSeedTags[] = {"odat", "odat2", "odat3"};
+constexpr std::string_view kSeedTags[] = {object_tag::kOdat, object_tag::kOdat2, object_tag::kOdat3};
 constexpr int kTutorialPlots = 3;
 constexpr int kTutorialPlantPlot = 2;
 
@@ -80,9 +81,9 @@ void OdatField::fields(platform::FieldVisitor& v) {
 }
 
 platform::GameObject* OdatField::plotTemplate(const std::string& tag) const {
-    if (tag == "odat") return odatTrong.get();
-    if (tag == "odat2") return odat2.get();
-    if (tag == "odat3") return odat3.get();
+    if (tag == object_tag::kOdat) return odatTrong.get();
+    if (tag == object_tag::kOdat2) return odat2.get();
+    if (tag == object_tag::kOdat3) return odat3.get();
     return nullptr;
 }
 

@@ -1,10 +1,11 @@
 // A plot's taps and the tools and seeds dragged over it.
+#include "game/core/CropLinks.h"
 #include "game/core/GameManagerControll.h"
 #include "game/core/Until.h"
-#include "game/crops/CropLinks.h"
 #include "game/crops/GameManagerOdat.h"
 #include "game/crops/HatgiongForllow.h"
 #include "game/crops/OdatControll.h"
+#include "game/state/ObjectTags.h"
 #include "game/state/PlayerPrefsController.h"
 #include "game/state/PlotPrefs.h"
 #include "platform/physics/CircleCollider2D.h"
@@ -18,8 +19,8 @@ constexpr int kTutorialPlantPlot = 2, kLastTutorialPlot = 2;
 
 // A seed of this family over a plot of that family plants it.
 bool seedFits(const std::string& seedTag, const std::string& plotTag) {
-    return (seedTag == "hatgiong" && plotTag == "odat") || (seedTag == "hatgiong2" && plotTag == "odat2") ||
-           (seedTag == "hatgiong3" && plotTag == "odat3");
+    return (seedTag == follower_tag::kHatgiong && plotTag == object_tag::kOdat) || (seedTag == follower_tag::kHatgiong2 && plotTag == object_tag::kOdat2) ||
+           (seedTag == follower_tag::kHatgiong3 && plotTag == object_tag::kOdat3);
 }
 
 }  // namespace
@@ -41,15 +42,15 @@ void OdatControll::tap() {
     gm->objOdatclick = this;
     const std::string& tag = gameObject().tag();
     Until::tagOdat = tag;
-    if (ttodat == "null")
+    if (ttodat == plot_state::kNull)
         _showBarshopcaytrong(tag, true);
-    else if (ttodat == "caypt")
+    else if (ttodat == plot_state::kCaypt)
         gm->showCanvasTime(&gameObject(), timeClock, false);
-    else if (ttodat == "thuhoach")
+    else if (ttodat == plot_state::kThuhoach)
         _sinhObjLuoiliem(&gameObject());
-    else if (ttodat == "tuoinuoc")
+    else if (ttodat == plot_state::kTuoinuoc)
         chotuoinuoc();
-    else if (ttodat == "cayheo")
+    else if (ttodat == plot_state::kCayheo)
         xoaCayll();
 }
 
@@ -59,14 +60,14 @@ void OdatControll::tutorialTap() {
     const PlayerPrefsController* prefs = PlayerPrefsController::instance;
     GameManagerControll* gm = GameManagerControll::instance;
     const int step = prefs->getBuocHuongdan();
-    if (ttodat == "null" && idOdat == kTutorialPlantPlot && step == kPlantStep && !checkShowShopcaytrong) {
+    if (ttodat == plot_state::kNull && idOdat == kTutorialPlantPlot && step == kPlantStep && !checkShowShopcaytrong) {
         checkShowShopcaytrong = true;
         _showBarshopcaytrong(gameObject().tag(), true);
         if (cropLinks().sinhHand) cropLinks().sinhHand(2, gameObject().position());
     }
     if (step == kHarvestStep && idOdat <= kLastTutorialPlot) {
         gm->objOdatclick = this;
-        if (ttodat == "thuhoach") _sinhObjLuoiliem(&gameObject());
+        if (ttodat == plot_state::kThuhoach) _sinhObjLuoiliem(&gameObject());
     }
 }
 
@@ -77,7 +78,7 @@ void OdatControll::onTriggerStay2D(platform::Collider2D& other) {
     const std::string& mine = gameObject().tag();
     if (seedFits(tool, mine)) trongcay(follower->idHatgiong);
 
-    if (tool == "binhtuoinuoc" && mine == "odat3" && !vachamtuoicay) {
+    if (tool == follower_tag::kBinhtuoinuoc && mine == object_tag::kOdat3 && !vachamtuoicay) {
         const PlayerPrefsController* prefs = PlayerPrefsController::instance;
         if (!follower->checkXoacay) {
             startRoutine(delayVachamtuoicay());
@@ -91,9 +92,9 @@ void OdatControll::onTriggerStay2D(platform::Collider2D& other) {
         }
     }
 
-    if (ttodat == "thuhoach") {
+    if (ttodat == plot_state::kThuhoach) {
         if (GameManagerControll* gm = GameManagerControll::instance) gm->objOdatclick = this;
-        if ((tool == "luoiliem" && mine != "odat3") || (tool == "giothuhoach" && mine == "odat3")) thuhoach();
+        if ((tool == follower_tag::kLuoiliem && mine != object_tag::kOdat3) || (tool == follower_tag::kGiothuhoach && mine == object_tag::kOdat3)) thuhoach();
     }
 }
 

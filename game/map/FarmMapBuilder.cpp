@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <array>
 
-#include "game/core/GameContent.h"
+#include "game/core/CropLinks.h"
 #include "game/core/GameManagerControll.h"
-#include "game/crops/CropLinks.h"
 #include "game/map/GameManagerMap.h"
 #include "game/map/LockmapControll.h"
 #include "game/map/MouseDownLockmap.h"
 #include "game/map/MouseDownLuoi.h"
 #include "game/map/MouseDownRac.h"
+#include "game/state/GameContent.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/SceneSerializer.h"
 

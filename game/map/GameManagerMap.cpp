@@ -3,10 +3,9 @@
 #include <cstddef>
 #include <string>
 
+#include "game/core/CarriedItem.h"
 #include "game/core/GameManagerControll.h"
 #include "game/core/Until.h"
-#include "game/crops/DragLuoiliem.h"
-#include "game/crops/HatgiongForllow.h"
 #include "game/map/MouseDownRac.h"
 #include "game/state/MapPrefs.h"
 #include "game/state/PlayerPrefsController.h"
@@ -41,7 +40,7 @@ platform::GameObject* clone(GameManagerControll& gm, const platform::Ref<platfor
 }
 
 void fillToolButton(GameManagerControll& gm, platform::GameObject* button, int kind, int count) {
-    if (auto* drag = componentAt<DragLuoiliem>(button)) drag->idtuita = kind;
+    if (auto* drag = componentAt<CarriedItem>(button)) drag->setCarriedItem(kind);
     if (auto* image = componentAt<platform::Image>(childAt(button, 0)))
         if (const std::string* sprite = toolSprite(gm, kind)) image->sprite = *sprite;
     if (auto* text = componentAt<platform::Text>(childAt(button, 1))) text->text = std::to_string(count);
@@ -80,7 +79,7 @@ void _sinhVatpham(int idvatpham, platform::Vec3 pos) {
     platform::GameObject* tool = clone(*gm, gm->objVatpham, pos);
     gm->vatpham = tool;
     if (!tool) return;
-    if (auto* follower = tool->getComponent<HatgiongForllow>()) follower->idHatgiong = idvatpham;
+    if (auto* follower = tool->getComponent<CarriedItem>()) follower->setCarriedItem(idvatpham);
     if (auto* sprite = tool->getComponentInChildren<platform::SpriteRenderer>())
         if (const std::string* picture = toolSprite(*gm, idvatpham)) sprite->sprite = *picture;
 }

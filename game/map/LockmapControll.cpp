@@ -3,8 +3,8 @@
 #include <string>
 
 #include "game/core/GameManagerControll.h"
+#include "game/core/SubsystemLinks.h"
 #include "game/core/Until.h"
-#include "game/crops/GameManagerOdat.h"
 #include "game/map/MouseDownLockmap.h"
 #include "game/state/MapPrefs.h"
 #include "game/state/PlayerPrefsController.h"
@@ -124,7 +124,7 @@ platform::Routine LockmapControll::delayUnlockMap(int id) {
     a = opening.get();
     if (!a) co_return;
     a->showLock(false);
-    _sinhObjThuhoach(&a->gameObject(), 0, "momap");
+    callLink(links().sinhObjThuhoach, &a->gameObject(), 0, "momap");
     setAreaCollider(a, false);
     a->loadBoxClick();
 }

@@ -9,7 +9,6 @@
 #include "game/map/MouseDownRac.h"
 #include "game/map/MouseDownScale.h"
 #include "game/map/MoveBgr.h"
-#include "game/map/SetOder.h"
 #include "platform/scene/Engine.h"
 
 namespace game {
@@ -18,7 +17,6 @@ void registerMap(platform::Engine& engine) {
     LockmapControll::instance = nullptr;
 
     platform::ComponentRegistry& c = engine.components();
-    c.add<SetOder>("SetOder");
     c.add<MouseDownLuoi>("MouseDownLuoi");
     c.add<MouseDownScale>("MouseDownScale");
     c.add<MoveBgr>("MoveBgr");

@@ -6,7 +6,7 @@
 #include "game/core/Until.h"
 #include "game/map/LockmapControll.h"
 #include "game/map/MouseDownRac.h"
-#include "game/shell/SoundController.h"
+#include "game/sound/SoundController.h"
 #include "game/state/MapPrefs.h"
 #include "game/state/PlayerPrefsController.h"
 #include "platform/input/InputSystem.h"

@@ -2,15 +2,16 @@
 
 #include <cassert>
 
+#include "game/core/CarriedItem.h"
 #include "game/core/GameManagerControll.h"
-#include "game/crops/GameManagerOdat.h"
-#include "game/crops/HatgiongForllow.h"
+#include "game/core/SubsystemLinks.h"
 #include "game/map/GameManagerMap.h"
 #include "game/map/LockmapControll.h"
 #include "game/map/MouseDownLockmap.h"
 #include "game/map/RubbishTools.h"
-#include "game/shell/SoundController.h"
+#include "game/sound/SoundController.h"
 #include "game/state/MapPrefs.h"
+#include "game/state/ObjectTags.h"
 #include "game/state/PlayerPrefsController.h"
 #include "platform/anim/Animator.h"
 #include "platform/physics/CircleCollider2D.h"
@@ -23,7 +24,7 @@ namespace {
 
 constexpr int kTapSound = 0, kFellSound = 19, kStoneSound = 20, kClearSound = 18;
 constexpr int kStoneEffect = 4, kClearEffect = 0;
-constexpr const char* kToolTag = "vatpham";
+constexpr std::string_view kToolTag = follower_tag::kVatpham;
 
 void playSound(int index) {
     if (SoundController* sound = SoundController::instance) sound->_playSound(index);
@@ -79,8 +80,8 @@ void MouseDownRac::onMouseUp() {
 void MouseDownRac::onTriggerStay2D(platform::Collider2D& other) {
     if (other.gameObject().tag() != kToolTag || !vacham) return;
     startRoutine(delayVacham());
-    const HatgiongForllow* tool = followerOf(other);
-    if (!tool || !checkMapIdvpName(tool->idHatgiong, gameObject().name())) return;
+    const CarriedItem* tool = carriedItemOf(other);
+    if (!tool || !checkMapIdvpName(tool->carriedItem(), gameObject().name())) return;
     GameManagerControll* gm = GameManagerControll::instance;
     PlayerPrefsController* prefs = PlayerPrefsController::instance;
     if (!gm || !prefs) return;
@@ -121,7 +122,7 @@ platform::Routine MouseDownRac::delayXoarac(int idvp) {
     playSound(isStoneName(name) ? kStoneSound : kClearSound);
     if (gm) gm->playEff(isStoneName(name) ? kStoneEffect : kClearEffect, gameObject().position());
     co_await platform::WaitSeconds{kEffectSeconds};
-    _sinhObjThuhoach(&gameObject(), 0, "rac");
+    callLink(links().sinhObjThuhoach, &gameObject(), 0, std::string(object_tag::kRac));
     scene().destroy(&gameObject());
 }
 

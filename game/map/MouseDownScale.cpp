@@ -4,7 +4,7 @@
 
 #include "game/core/GameManagerControll.h"
 #include "game/core/Until.h"
-#include "game/shell/SoundController.h"
+#include "game/sound/SoundController.h"
 #include "game/state/PlayerPrefsController.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/ButtonHandler.h"

@@ -1,9 +1,9 @@
 #include "game/rewards/DialogDaily.h"
 
-#include "game/core/GameContent.h"
 #include "game/core/GameManagerControll.h"
 #include "game/core/Until.h"
 #include "game/rewards/DailyRules.h"
+#include "game/state/GameContent.h"
 #include "game/state/PlayerPrefsController.h"
 #include "game/state/RewardPrefs.h"
 #include "platform/scene/Engine.h"

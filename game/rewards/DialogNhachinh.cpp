@@ -2,14 +2,14 @@
 
 #include <cmath>
 
-#include "game/core/GameContent.h"
+#include "game/core/DialogRules.h"
 #include "game/core/GameManagerControll.h"
+#include "game/core/SubsystemLinks.h"
 #include "game/core/Until.h"
 #include "game/rewards/ItemThanhtich.h"
 #include "game/rewards/MouseDownNhachinh.h"
 #include "game/rewards/ThanhtichProgress.h"
-#include "game/shell/DialogControll.h"
-#include "game/shell/DialogRules.h"
+#include "game/state/GameContent.h"
 #include "game/state/PlayerPrefsController.h"
 #include "platform/anim/Animator.h"
 #include "platform/scene/Engine.h"
@@ -70,8 +70,7 @@ void DialogNhachinh::linkHub() {
     if (!gm) return;
     fillIfEmpty(gm->dialogNhachinh, Object(&gameObject()));
     if (platform::GameObject* button = gm->btnRewards.get())
-        if (auto* opener = button->getComponent<DialogControll>())
-            fillIfEmpty(opener->dialog, dialogThanhtich);
+        callLink(links().giveButtonDialog, *button, dialogThanhtich.get());
 }
 
 void DialogNhachinh::attachToHouse() {
@@ -208,7 +207,7 @@ void DialogNhachinh::btnThanhTichClick(int idpos, int idthanhtich) {
     engine().log("btnThanhTichClick: " + std::to_string(idpos));
     GameManagerControll* gm = GameManagerControll::instance;
     const bool complete =
-        idpos >= 0 && idpos < static_cast<int>(rows_.size()) && completeMarkShown(rows_[idpos].get());
+        idpos >= 0 && idpos < static_cast<int>(rows_.size()) && completeMarkShown(rows_[static_cast<std::size_t>(idpos)].get());
     if (complete) {
         startRoutine(delayDestroyThanhtich(idpos, idthanhtich));
         if (gm) gm->showObjText(Until::centerCamera(), "", true);

@@ -1,16 +1,14 @@
 #include "game/rewards/KhicauRules.h"
 
 #include <algorithm>
-#include <cstdint>
 
+#include "game/core/ElapsedTime.h"
 #include "platform/device/Random.h"
 
 namespace game {
 
 int khicauCountdown(int now, int timeStart, int timeDelayKhicau) {
-    const std::int64_t elapsed = static_cast<std::int64_t>(now) - timeStart;
-    if (elapsed < 0) return 0;
-    return static_cast<int>(std::clamp<std::int64_t>(timeDelayKhicau - elapsed, INT32_MIN, INT32_MAX));
+    return timeLeft(timeStart, now, timeDelayKhicau, ClockBack::Finish);
 }
 
 int drawEdgePoint(platform::Random& random, int pathPoints) { return random.range(1, pathPoints - 1); }

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "game/ads/InterstitialLink.h"
-#include "game/core/GameContent.h"
 #include "game/core/GameManagerControll.h"
+#include "game/core/InterstitialLink.h"
 #include "game/rewards/LevelReward.h"
-#include "game/shell/SoundController.h"
+#include "game/sound/SoundController.h"
+#include "game/state/GameContent.h"
 #include "game/state/PlayerPrefsController.h"
 #include "platform/scene/Engine.h"
 #include "platform/ui/Image.h"

@@ -1,12 +1,13 @@
 #include "game/rewards/RewardsField.h"
 
-#include "game/core/GameContent.h"
+#include "game/core/CropLinks.h"
 #include "game/core/GameManagerControll.h"
 #include "game/core/TutorialLinks.h"
-#include "game/crops/CropLinks.h"
 #include "game/rewards/GameManagerDaily.h"
 #include "game/rewards/GameManagerKhicau.h"
 #include "game/rewards/QuaKhiCau.h"
+#include "game/state/GameContent.h"
+#include "game/state/ObjectTags.h"
 #include "game/state/PlayerPrefsController.h"
 #include "game/state/RewardPrefs.h"
 #include "platform/scene/Engine.h"
@@ -16,7 +17,7 @@ namespace game {
 
 namespace {
 
-constexpr const char* kBalloonTag = "khicau";
+constexpr std::string_view kBalloonTag = object_tag::kKhicau;
 
 template <class T>
 void fillIfEmpty(platform::Ref<T>& slot, const platform::Ref<T>& value) {

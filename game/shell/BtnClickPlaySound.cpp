@@ -1,6 +1,6 @@
 #include "game/shell/BtnClickPlaySound.h"
 
-#include "game/shell/SoundController.h"
+#include "game/sound/SoundController.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
 

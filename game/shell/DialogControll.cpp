@@ -1,8 +1,8 @@
 #include "game/shell/DialogControll.h"
 
+#include "game/core/DialogRules.h"
 #include "game/core/GameManagerControll.h"
 #include "game/core/Until.h"
-#include "game/shell/DialogRules.h"
 #include "platform/camera/TouchCameraController.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #include "game/shell/DialogSetting.h"
 
 #include "game/core/GameManagerControll.h"
-#include "game/shell/SoundController.h"
+#include "game/sound/SoundController.h"
 #include "game/state/PlayerPrefsController.h"
 #include "platform/ui/Slider.h"
 

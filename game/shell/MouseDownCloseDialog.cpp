@@ -1,9 +1,9 @@
 #include "game/shell/MouseDownCloseDialog.h"
 
+#include "game/core/DialogRules.h"
 #include "game/core/GameManagerControll.h"
 #include "game/core/SubsystemLinks.h"
 #include "game/core/Until.h"
-#include "game/shell/DialogRules.h"
 #include "game/state/PlayerPrefsController.h"
 #include "platform/input/InputSystem.h"
 #include "platform/scene/Engine.h"

@@ -1,8 +1,8 @@
 #include "game/shell/MouseDownObjOpenDialog.h"
 
+#include "game/core/DialogRules.h"
 #include "game/core/GameManagerControll.h"
 #include "game/core/SubsystemLinks.h"
-#include "game/shell/DialogRules.h"
 
 namespace game {
 

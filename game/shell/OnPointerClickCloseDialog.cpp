@@ -1,8 +1,8 @@
 #include "game/shell/OnPointerClickCloseDialog.h"
 
+#include "game/core/DialogRules.h"
 #include "game/core/Huongdan.h"
 #include "game/core/Until.h"
-#include "game/shell/DialogRules.h"
 #include "game/state/PlayerPrefsController.h"
 #include "platform/anim/Animator.h"
 #include "platform/scene/Engine.h"

@@ -1,12 +1,15 @@
 #pragma once
 // A dialog closed by a click on it. On the guide's chat box it also picks one of the two guide
 // figures and, while the tutorial runs, hands each click to the tutorial's chat script.
+#include "game/core/ChatBox.h"
 #include "platform/input/PointerHandlers.h"
 #include "platform/scene/GameObject.h"
 
 namespace game {
 
-class OnPointerClickCloseDialog : public platform::Component, public platform::PointerClickHandler {
+class OnPointerClickCloseDialog : public platform::Component,
+                                  public platform::PointerClickHandler,
+                                  public ChatBox {
 public:
     const char* typeName() const override { return "OnPointerClickCloseDialog"; }
     void fields(platform::FieldVisitor& v) override {
@@ -28,7 +31,9 @@ public:
     platform::Routine delayShowTXT();
     // Closes the chat box: its "hiden" animation, then hidden 0.4 s later.
     platform::Routine delayCloseNVHD();
-    void randomNhanvat();
+    void randomNhanvat() override;
+    platform::GameObject* chatBubble() const override { return txtChat.get(); }
+    void closeChatBox() override { startRoutine(delayCloseNVHD()); }
 
     static constexpr float kBubbleSeconds = 0.2f;
     static constexpr float kChatCloseSeconds = 0.4f;

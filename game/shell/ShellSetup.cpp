@@ -1,5 +1,6 @@
 #include "game/shell/ShellSetup.h"
 
+#include "game/core/SubsystemLinks.h"
 #include "game/shell/BtnClickPlaySound.h"
 #include "game/shell/DialogControll.h"
 #include "game/shell/DialogSetting.h"
@@ -8,20 +9,22 @@
 #include "game/shell/MouseDownObjOpenDialog.h"
 #include "game/shell/OnPointerClickCloseDialog.h"
 #include "game/shell/SaveNotice.h"
-#include "game/shell/SoundController.h"
 #include "game/shell/Vocabulary.h"
 #include "platform/scene/Engine.h"
 
 namespace game {
 
 void registerShell(platform::Engine& engine) {
-    SoundController::instance = nullptr;
     std::vector<std::string> problems;
     Vocabulary::setCurrent(Vocabulary::load(engine.contentDir() + "/localization.json", problems));
     for (const std::string& p : problems) engine.log("localisation: " + p);
 
+    links().giveButtonDialog = [](platform::GameObject& button, platform::GameObject* dialog) {
+        if (auto* opener = button.getComponent<DialogControll>(); opener && !opener->dialog)
+            opener->dialog = dialog;
+    };
+
     platform::ComponentRegistry& c = engine.components();
-    c.add<SoundController>("SoundController");
     c.add<LanguageControll>("LanguageControll");
     c.add<DialogSetting>("DialogSetting");
     c.add<BtnClickPlaySound>("BtnClickPlaySound");

@@ -5,7 +5,7 @@ class Engine;
 
 namespace game {
 
-// The presentation shell's components (sound, settings, localisation, dialog plumbing) and its
+// The presentation shell's components (settings, button sounds, localisation, dialog plumbing) and its
 // vocabulary, with its process-wide state back at its starting values.
 void registerShell(platform::Engine& engine);
 

@@ -1,7 +1,6 @@
 #include "game/shell/Vocabulary.h"
 
-#include "game/shell/JsonDocument.h"
-
+#include "platform/data/JsonFile.h"
 
 namespace game {
 
@@ -42,7 +41,9 @@ Vocabulary Vocabulary::read(const nlohmann::json& doc, const std::string& file,
 }
 
 Vocabulary Vocabulary::load(const std::string& path, std::vector<std::string>& problems) {
-    const auto doc = readJsonDocument(path, problems);
+    std::string error;
+    const auto doc = platform::readJsonFile(path, error);
+    if (!doc) problems.push_back(std::move(error));
     return doc ? read(*doc, path, problems) : Vocabulary{};
 }
 

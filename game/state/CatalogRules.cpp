@@ -5,6 +5,7 @@
 
 #include "game/state/ContentFiles.h"
 #include "game/state/ContentLabels.h"
+#include "game/state/ObjectTags.h"
 #include "game/state/SpriteReferences.h"
 
 namespace game {
@@ -24,7 +25,8 @@ struct SeedRange {
     int first;
     int last;
 };
-constexpr SeedRange kSeedRanges[] = {{"odat", 0, 6}, {"odat2", 7, 12}, {"odat3", 13, kLastCrop}};
+constexpr SeedRange kSeedRanges[] = {
+    {object_tag::kOdat.data(), 0, 6}, {object_tag::kOdat2.data(), 7, 12}, {object_tag::kOdat3.data(), 13, kLastCrop}};
 
 }  // namespace
 

@@ -4,12 +4,12 @@
 #include "game/state/CatalogReader.h"
 #include "game/state/CatalogRules.h"
 #include "game/state/ContentFiles.h"
-#include "game/state/JsonFile.h"
 #include "game/state/MapReader.h"
 #include "game/state/MapRules.h"
 #include "game/state/OrderReachability.h"
 #include "game/state/ProductionRules.h"
 #include "game/state/SavedKeyRules.h"
+#include "platform/data/JsonFile.h"
 
 namespace game {
 
@@ -25,7 +25,7 @@ const T* findByKey(const std::vector<T>& list, const std::string& key) {
     return nullptr;
 }
 
-void readTables(const std::filesystem::path& folder, ContentMessages& out, ContentDatabase& db) {
+void readTables(ContentMessages& out, ContentDatabase& db) {
     using Reader = void (*)(const nlohmann::json&, ContentMessages&, ContentDatabase&);
     const std::pair<const char*, Reader> tables[] = {
         {files::kConfig, [](auto& j, auto& o, auto& d) { readConfig(j, o, d.config); }},
@@ -45,7 +45,11 @@ void readTables(const std::filesystem::path& folder, ContentMessages& out, Conte
         {files::kDailyRewards, [](auto& j, auto& o, auto& d) { readDailyRewards(j, o, d.dailyRewards); }},
     };
     for (const auto& [file, read] : tables) {
-        if (std::optional<nlohmann::json> doc = readJsonFile(folder, file, out)) read(*doc, out, db);
+        std::string error;
+        if (std::optional<nlohmann::json> doc = platform::readJsonFile(out.path(file), error))
+            read(*doc, out, db);
+        else
+            out.addLine(std::move(error));
     }
 }
 
@@ -104,7 +108,7 @@ const RecipeRecord* ContentDatabase::recipeFor(int itemId, const FactoryRecord**
 ContentLoadResult loadContent(const std::filesystem::path& folder) {
     ContentMessages out(folder);
     ContentLoadResult result;
-    readTables(folder, out, result.content);
+    readTables(out, result.content);
     if (out.count() == 0) validate(result.content, out);
     result.messages = out.take();
     return result;

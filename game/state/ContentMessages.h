@@ -14,6 +14,8 @@ public:
 
     // `entry` names the record ("item 14 \"apple\""); empty for a problem of the whole file.
     void add(std::string_view file, std::string_view entry, std::string_view text);
+    // A line that already names its file, as the JSON reader gives it.
+    void addLine(std::string line) { lines_.push_back(std::move(line)); }
     // The shown path of a content file: the folder as given, joined with the file name.
     std::string path(std::string_view file) const;
 

@@ -4,6 +4,7 @@
 
 #include "game/state/ContentFiles.h"
 #include "game/state/ContentLabels.h"
+#include "game/state/ObjectTags.h"
 
 namespace game {
 
@@ -20,7 +21,9 @@ struct GroupRule {
     int firstId;
 };
 constexpr GroupRule kGroups[] = {
-    {"Odat dat", "odat", 6}, {"Odat dat 1", "odat2", 0}, {"Odat dat 2", "odat3", 0}};
+    {"Odat dat", object_tag::kOdat.data(), 6},
+    {"Odat dat 1", object_tag::kOdat2.data(), 0},
+    {"Odat dat 2", object_tag::kOdat3.data(), 0}};
 
 struct RubbishKind {
     const char* kind;
@@ -104,7 +107,7 @@ void checkPlots(const ContentDatabase& db, ContentMessages& out) {
     }
     for (size_t i = 0; i < start.size(); ++i) {
         if (start[i].idOdat != static_cast<int>(i) || start[i].loodat != "Odat dat" ||
-            start[i].tag != "odat") {
+            start[i].tag != object_tag::kOdat) {
             out.add(files::kMap, indexLabel("starting plot", i),
                     "must be plot " + str(static_cast<int>(i)) + " of group \"Odat dat\" with tag \"odat\"");
         }

@@ -5,9 +5,8 @@
 #include <cstdint>
 #include <limits>
 
-#include "game/core/GameContent.h"
-#include "game/core/GameManagerControll.h"
 #include "game/state/PlayerPrefsController.h"
+#include "game/state/StateNotifications.h"
 #include "platform/scene/Engine.h"
 
 namespace game {
@@ -16,23 +15,6 @@ namespace {
 
 // Item ids from 10 on add quantity x level to an order's experience.
 constexpr int kFirstLevelBonusItem = 10;
-
-struct OrderIds {
-    int idCua, idBinhtuoinuoc, idStarTA, idEndTA;
-};
-
-// The scene's configured ids when the play scene runs, else the content's.
-OrderIds orderIds() {
-    if (const GameManagerControll* gm = GameManagerControll::instance)
-        return {gm->idCua, gm->idBinhtuoinuoc, gm->idStarTA, gm->idEndTA};
-    const ContentConfig& c = gameContent().config;
-    return {c.idCua, c.idBinhtuoinuoc, c.idStarTA, c.idEndTA};
-}
-
-const DataNongSan& catalog() {
-    const GameManagerControll* gm = GameManagerControll::instance;
-    return gm && gm->dataNongSan ? *gm->dataNongSan : gameContent().items;
-}
 
 int clampToInt(std::int64_t v) {
     return static_cast<int>(
@@ -44,7 +26,7 @@ std::string positionLine(int pos, int line) { return std::to_string(pos) + std::
 // The lines of the order saved at `pos`, the first line of each item only. A line naming no item of
 // the catalog, or asking for nothing, comes from a damaged save: it is logged and dropped.
 std::vector<ItemOrder> loadLines(PlayerPrefsController& prefs, int pos) {
-    const DataNongSan& items = catalog();
+    const DataNongSan& items = configuredCatalog();
     std::vector<ItemOrder> lines;
     const int count = prefs.readInt(keyOrder(pos));
     for (int j = 1; j <= count; ++j) {
@@ -88,8 +70,8 @@ int getSoluongVPThucan(const PlayerPrefsController& prefs) {
 }
 
 void newListIdvp(PlayerPrefsController& prefs) {
-    const DataNongSan& items = catalog();
-    const OrderIds ids = orderIds();
+    const DataNongSan& items = configuredCatalog();
+    const ConfiguredItemIds ids = configuredItemIds();
     const int level = prefs.getLevel();
     prefs.listIdvp.clear();
     for (int id = 0; id < static_cast<int>(items.data.size()); ++id) {
@@ -113,7 +95,7 @@ void newOrder(PlayerPrefsController& prefs, int pos) {
     prefs.writeInt(keyOrderExp(pos), 0);
     // The count goes first, so an order that gets no line cannot show the lines of the one before.
     prefs.writeInt(keyOrder(pos), 0);
-    const OrderIds ids = orderIds();
+    const ConfiguredItemIds ids = configuredItemIds();
     for (int j = 1; j <= n; ++j) {
         const int id = getIdVpOrder(prefs);
         if (id < 0) {
@@ -153,7 +135,7 @@ std::vector<ListOrder> getListOrder(PlayerPrefsController& prefs) {
             order.nameOrderV = prefs.listNameV[who];
             order.nameOrderE = prefs.listNameE[who];
         }
-        order.coint = getCointOrder(catalog(), order.itemOrders);
+        order.coint = getCointOrder(configuredCatalog(), order.itemOrders);
         order.kcFinist = getKchoanthanhOrder(prefs, order.itemOrders);
         orders.push_back(std::move(order));
     }
@@ -175,7 +157,7 @@ int getCointOrder(const DataNongSan& items, const std::vector<ItemOrder>& itemOr
 }
 
 int getExpOrder(PlayerPrefsController& prefs, const std::vector<ItemOrder>& itemOrders) {
-    const int coint = getCointOrder(catalog(), itemOrders);
+    const int coint = getCointOrder(configuredCatalog(), itemOrders);
     const int drawn = prefs.engine().random().range(coint / 4, coint / 2);
     return expOrderWith(coint, drawn, itemOrders, prefs.getLevel());
 }
@@ -188,7 +170,7 @@ int expOrderWith(int coint, int drawn, const std::vector<ItemOrder>& itemOrders,
 }
 
 int getKchoanthanhOrder(const PlayerPrefsController& prefs, const std::vector<ItemOrder>& itemOrders) {
-    const DataNongSan& items = catalog();
+    const DataNongSan& items = configuredCatalog();
     std::int64_t price = 0;
     for (const ItemOrder& line : itemOrders) {
         const int held = prefs.getVpKho(line.idVatphams);

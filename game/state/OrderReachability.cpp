@@ -5,6 +5,7 @@
 #include "game/state/CatalogRules.h"
 #include "game/state/ContentFiles.h"
 #include "game/state/ContentLabels.h"
+#include "game/state/ObjectTags.h"
 
 namespace game {
 
@@ -17,7 +18,7 @@ int shopLevel(const ContentDatabase& db, const std::string& key) {
 
 // The level from which plots of a tag exist: the starting plots, or a group's first locked plot.
 int plotLevel(const ContentDatabase& db, const std::string& tag) {
-    if (tag == "odat") return 1;
+    if (tag == object_tag::kOdat) return 1;
     for (const PlotGroup& g : db.plotGroups) {
         if (g.tag == tag && !g.plots.empty()) return g.plots.front().levelUnlock;
     }

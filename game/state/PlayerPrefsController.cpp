@@ -3,11 +3,9 @@
 #include <cassert>
 #include <cstdint>
 #include <limits>
+#include <optional>
 
-#include "game/core/GameContent.h"
-#include "game/core/GameManagerControll.h"
-#include "game/core/SubsystemLinks.h"
-#include "game/core/Until.h"
+#include "game/state/StateNotifications.h"
 #include "platform/scene/Engine.h"
 #include "platform/store/PreferenceStore.h"
 
@@ -85,9 +83,7 @@ void PlayerPrefsController::subtractClamped(std::string_view key, int amount) {
     writeInt(key, left >= 0 ? clampToInt(left) : 0);
 }
 
-void PlayerPrefsController::refreshMainScreen() {
-    if (GameManagerControll::instance) GameManagerControll::instance->loadUIMain();
-}
+void PlayerPrefsController::refreshMainScreen() { notify(stateNotifications().refreshMainScreen); }
 
 // --- profile -------------------------------------------------------------------------------
 
@@ -131,19 +127,19 @@ void PlayerPrefsController::setExp(int e) {
 }
 
 void PlayerPrefsController::addExp(int e) {
-    GameManagerControll* gm = GameManagerControll::instance;
+    const StateNotifications& n = stateNotifications();
     const std::int64_t sum = static_cast<std::int64_t>(getExp()) + e;
-    if (!gm) {
+    const std::optional<int> target = n.expTarget ? n.expTarget(getLevel()) : std::nullopt;
+    if (!target) {
         // Without the play scene's hub there is no experience table and no level-up to show.
         writeInt("exp", clampToInt(sum));
         return;
     }
-    const int target = gm->expTarget(getLevel());
-    if (sum < target) {
+    if (sum < *target) {
         writeInt("exp", clampToInt(sum));
     } else {
-        setExp(clampToInt(sum - target));
-        gm->levelUp();
+        setExp(clampToInt(sum - *target));
+        notify(n.levelUp);
     }
     refreshMainScreen();
 }
@@ -151,9 +147,9 @@ void PlayerPrefsController::addExp(int e) {
 int PlayerPrefsController::getLevel() const { return readInt("level"); }
 void PlayerPrefsController::setLevel(int lv) { writeInt("level", lv); }
 
-void PlayerPrefsController::levelUp() {
+void PlayerPrefsController::levelUp(int maxLevel) {
     const int level = getLevel();
-    writeInt("level", level < Until::maxLevel ? level + 1 : Until::maxLevel);
+    writeInt("level", level < maxLevel ? level + 1 : maxLevel);
 }
 
 float PlayerPrefsController::getVolume(std::string_view name) const {
@@ -180,9 +176,7 @@ int PlayerPrefsController::getVpKho(int idvp) const { return readInt(keyed("vpkh
 
 void PlayerPrefsController::addKho(int idvp, int sl) {
     addTo(keyed("vpkho", idvp), sl);
-    const int idCua =
-        GameManagerControll::instance ? GameManagerControll::instance->idCua : gameContent().config.idCua;
-    if (idvp < idCua) addExp(1);
+    if (idvp < configuredItemIds().idCua) addExp(1);
     addVpThanhtich(idvp, sl);
     scheduleRecheck();
 }
@@ -206,8 +200,9 @@ void PlayerPrefsController::scheduleRecheck() {
 
 platform::Routine PlayerPrefsController::delayCheckOrder() {
     co_await platform::WaitSeconds{kRecheckDelaySeconds};
-    callLink(links().checkOrder);
-    if (GameManagerControll::instance) GameManagerControll::instance->checkthanhtich();
+    const StateNotifications& n = stateNotifications();
+    notify(n.checkOrders);
+    notify(n.checkAchievements);
     runcheck = false;
 }
 

@@ -47,7 +47,8 @@ public:
     void addExp(int e);
     int getLevel() const;
     void setLevel(int lv);
-    void levelUp();
+    // One level up, never past `maxLevel`.
+    void levelUp(int maxLevel);
     float getVolume(std::string_view name) const;
     void setVolume(std::string_view name, float vl);
     bool checkHuongdan() const;  // the tutorial is running

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "game/core/Until.h"
+#include "game/state/GameClock.h"
 #include "game/state/PlayerPrefsController.h"
 #include "platform/scene/Engine.h"
 
@@ -58,7 +58,7 @@ int getSlodatkhoa(const PlayerPrefsController& prefs, std::string_view namelodat
 void saveCayOdat(PlayerPrefsController& prefs, std::string_view loodat, int idOdat, int idCay) {
     prefs.writeInt(keyCayOdat(loodat, idOdat), 1);
     prefs.writeInt(keyIdcay(loodat, idOdat), idCay);
-    prefs.writeInt(keyTimeStartCay(loodat, idOdat), Until::timeNow());
+    prefs.writeInt(keyTimeStartCay(loodat, idOdat), gameClockNow(prefs.engine()));
 }
 void removeCayOdat(PlayerPrefsController& prefs, std::string_view loodat, int idOdat) {
     prefs.writeInt(keyCayOdat(loodat, idOdat), 0);

@@ -7,6 +7,7 @@
 #include "game/state/CatalogRules.h"
 #include "game/state/ContentFiles.h"
 #include "game/state/ContentLabels.h"
+#include "game/state/ObjectTags.h"
 
 namespace game {
 
@@ -14,8 +15,6 @@ namespace files = content_files;
 
 namespace {
 
-constexpr const char* kFactoryTags[] = {"douong", "thucong", "nuongthit", "lonuong", "maythucan",
-                                        "maysua", "thomay",  "nhamay",    "daubep"};
 constexpr std::pair<const char*, int> kStarterFeed[] = {
     {"1.chuongga", 19}, {"2.chuonglo", 20}, {"4.chuongbo", 21}, {"7.chuongcu", 22},
     {"11.chuongg", 23}, {"13.chuongd", 24}, {"15.chuongb", 25}};
@@ -108,10 +107,6 @@ void checkRecipe(const ContentDatabase& db, const FactoryRecord& f, size_t i,
 }
 
 }  // namespace
-
-bool isFactoryTag(const std::string& tag) {
-    return std::find(std::begin(kFactoryTags), std::end(kFactoryTags), tag) != std::end(kFactoryTags);
-}
 
 int starterFeedOf(const std::string& penName) {
     const std::string prefix = penName.substr(0, 10);
@@ -230,7 +225,7 @@ void checkShop(const ContentDatabase& db, ContentMessages& out) {
         const ObjShop& e = db.shop.objNha[i];
         const std::string label = keyedLabel("objNha entry", i, e.obj);
         const FactoryRecord* f = db.factory(e.obj);
-        std::string tag = f ? f->tag : db.pen(e.obj) ? "chuong" : e.obj == db.well.key ? "gieng" : "";
+        std::string tag = f ? f->tag : db.pen(e.obj) ? std::string(object_tag::kChuong) : e.obj == db.well.key ? std::string(object_tag::kGieng) : "";
         if (tag.empty()) {
             out.add(files::kShop, label, field("obj") + "names no factory, pen or well");
             unknownEntry = true;
@@ -282,7 +277,7 @@ void checkShop(const ContentDatabase& db, ContentMessages& out) {
 void checkTutorialPath(const ContentDatabase& db, ContentMessages& out) {
     const FactoryRecord* mill = nullptr;
     for (const FactoryRecord& f : db.factories.factories) {
-        if (f.tag == "maythucan") mill = &f;
+        if (f.tag == object_tag::kMaythucan) mill = &f;
     }
     const ObjShop* millShop = mill ? db.building(mill->key) : nullptr;
     if (!millShop || millShop->levelUnlock > 2) {

@@ -12,8 +12,6 @@ void checkPetsAndWell(const ContentDatabase& db, ContentMessages& out);
 void checkShop(const ContentDatabase& db, ContentMessages& out);
 void checkTutorialPath(const ContentDatabase& db, ContentMessages& out);
 
-bool isFactoryTag(const std::string& tag);
-
 // The starter feed a pen gets from the first 10 characters of its object name, or -1.
 int starterFeedOf(const std::string& penName);
 

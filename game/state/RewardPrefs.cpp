@@ -15,6 +15,8 @@ constexpr const char* kNumberWatchDay = "NumberWatchDay";
 constexpr const char* kDayNow = "DayNow";
 constexpr const char* kMonthNow = "MonthNow";
 constexpr const char* kYearNow = "YearNow";
+constexpr const char* kVideoGiftKind = "VideoGiftKind";
+constexpr const char* kVideoGiftAmount = "VideoGiftAmount";
 
 }  // namespace
 
@@ -58,5 +60,14 @@ int getNumberWatchDay(PlayerPrefsController& prefs, const platform::LocalDateTim
 }
 
 void setNumberWatchDay(PlayerPrefsController& prefs, int value) { prefs.writeInt(kNumberWatchDay, value); }
+
+VideoGift getVideoGift(const PlayerPrefsController& prefs) {
+    return {prefs.readInt(kVideoGiftKind), prefs.readInt(kVideoGiftAmount)};
+}
+
+void setVideoGift(PlayerPrefsController& prefs, VideoGift gift) {
+    prefs.writeInt(kVideoGiftKind, gift.kind);
+    prefs.writeInt(kVideoGiftAmount, gift.amount);
+}
 
 }  // namespace game

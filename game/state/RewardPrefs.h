@@ -9,6 +9,8 @@
 //   "chonhankhicau"             1 while a balloon waits at the gift point with its gift
 //   "NumberWatchDay"            rewarded videos still allowed today
 //   "DayNow", "MonthNow", "YearNow"  the date that allowance was counted for
+//   "VideoGiftKind", "VideoGiftAmount"  a watched video's gift not received yet: its kind (0
+//                               experience, 1 gems, 2 coins, 3 diamonds) and amount; amount 0: none
 // Every write goes to the store at once, through the PlayerPrefsController of the scene.
 #include <string>
 
@@ -41,5 +43,13 @@ bool getChonhanKC(const PlayerPrefsController& prefs);
 // new day too.
 int getNumberWatchDay(PlayerPrefsController& prefs, const platform::LocalDateTime& today, int maxWatch);
 void setNumberWatchDay(PlayerPrefsController& prefs, int value);
+
+// The gift of a watched video, saved when it is earned and cleared when it is received.
+struct VideoGift {
+    int kind = 0;
+    int amount = 0;  // 0: no gift waits
+};
+VideoGift getVideoGift(const PlayerPrefsController& prefs);
+void setVideoGift(PlayerPrefsController& prefs, VideoGift gift);
 
 }  // namespace game

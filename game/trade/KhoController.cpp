@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "game/core/GameContent.h"
+#include "game/core/DialogRules.h"
 #include "game/core/Until.h"
-#include "game/shell/DialogRules.h"
+#include "game/state/GameContent.h"
 #include "game/state/PlayerPrefsController.h"
 #include "game/trade/ItemKho.h"
 #include "game/trade/KhoRules.h"

@@ -1,10 +1,10 @@
 #include "game/trade/OrderController.h"
 
-#include "game/core/GameContent.h"
+#include "game/core/DialogRules.h"
 #include "game/core/GameManagerControll.h"
 #include "game/core/Huongdan.h"
 #include "game/core/Until.h"
-#include "game/shell/DialogRules.h"
+#include "game/state/GameContent.h"
 #include "game/state/PlayerPrefsController.h"
 #include "game/trade/OrderRules.h"
 #include "platform/anim/Animator.h"

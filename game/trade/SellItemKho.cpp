@@ -3,8 +3,8 @@
 #include <cstdint>
 
 #include "game/core/GameManagerControll.h"
+#include "game/core/SubsystemLinks.h"
 #include "game/core/Until.h"
-#include "game/crops/GameManagerOdat.h"
 #include "game/state/PlayerPrefsController.h"
 #include "game/trade/KhoController.h"
 #include "platform/scene/Scene.h"
@@ -123,7 +123,7 @@ void SellItemKho::buy() {
     const platform::Vec2 centre = Until::centerCamera();
     platform::GameObject* at = scene().createObject("vatphamcv");
     at->setPosition({centre.x, centre.y, 0});
-    _sinhObjThuhoach(at, idvp, "vatphamcv");
+    callLink(links().sinhObjThuhoach, at, idvp, "vatphamcv");
     scene().destroy(at);
 }
 

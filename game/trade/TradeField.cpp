@@ -2,10 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/core/GameContent.h"
 #include "game/core/GameManagerControll.h"
 #include "game/core/Huongdan.h"
-#include "game/map/SetOder.h"
+#include "game/core/SetOder.h"
+#include "game/state/GameContent.h"
 #include "platform/anim/Animator.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/SceneSerializer.h"

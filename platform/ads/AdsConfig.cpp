@@ -1,9 +1,10 @@
 #include "platform/ads/AdsConfig.h"
 
-#include <fstream>
 #include <initializer_list>
 #include <nlohmann/json.hpp>
-#include <sstream>
+#include <optional>
+
+#include "platform/data/JsonFile.h"
 
 namespace platform {
 
@@ -14,9 +15,9 @@ namespace {
 constexpr AdKind kKinds[] = {AdKind::AppOpen, AdKind::Interstitial, AdKind::Rewarded};
 
 // Reads the entries of one JSON object, naming each bad one as "file: entry.path: problem".
-class EntryReader {
+class SettingsReader {
 public:
-    EntryReader(const json& object, std::string file, std::string path, std::vector<std::string>& errors)
+    SettingsReader(const json& object, std::string file, std::string path, std::vector<std::string>& errors)
         : object_(object), file_(std::move(file)), path_(std::move(path)), errors_(errors) {}
 
     bool isObject() {
@@ -77,10 +78,10 @@ private:
     std::vector<std::string>& errors_;
 };
 
-void readUnits(EntryReader& top, AdKind kind, AdUnitIds& units) {
+void readUnits(SettingsReader& top, AdKind kind, AdUnitIds& units) {
     const json* v = top.find(adKindName(kind));
     if (!v) return;
-    EntryReader r(*v, top.file(), top.entry(adKindName(kind)), top.errors());
+    SettingsReader r(*v, top.file(), top.entry(adKindName(kind)), top.errors());
     if (!r.isObject()) return;
     r.allow({"android", "ios", "test"});
     r.read("android", units.android);
@@ -88,10 +89,10 @@ void readUnits(EntryReader& top, AdKind kind, AdUnitIds& units) {
     r.read("test", units.test);
 }
 
-void readBehaviour(EntryReader& offline, AdKind kind, OfflineAdBehaviour& b) {
+void readBehaviour(SettingsReader& offline, AdKind kind, OfflineAdBehaviour& b) {
     const json* v = offline.find(adKindName(kind));
     if (!v) return;
-    EntryReader r(*v, offline.file(), offline.entry(adKindName(kind)), offline.errors());
+    SettingsReader r(*v, offline.file(), offline.entry(adKindName(kind)), offline.errors());
     if (!r.isObject()) return;
     r.allow({"loads", "loadSeconds", "shows", "showSeconds", "rewardEarned"});
     r.read("loads", b.loads);
@@ -101,16 +102,16 @@ void readBehaviour(EntryReader& offline, AdKind kind, OfflineAdBehaviour& b) {
     r.read("rewardEarned", b.rewardEarned);
 }
 
-void readOffline(EntryReader& top, OfflineAdsDef& def) {
+void readOffline(SettingsReader& top, OfflineAdsDef& def) {
     const json* v = top.find("offline");
     if (!v) return;
-    EntryReader r(*v, top.file(), "offline", top.errors());
+    SettingsReader r(*v, top.file(), "offline", top.errors());
     if (!r.isObject()) return;
     r.allow({"initSeconds", "reward", "app-open", "interstitial", "rewarded"});
     r.read("initSeconds", def.initSeconds);
     for (AdKind kind : kKinds) readBehaviour(r, kind, def.behaviour(kind));
     if (const json* reward = r.find("reward")) {
-        EntryReader rr(*reward, r.file(), "offline.reward", r.errors());
+        SettingsReader rr(*reward, r.file(), "offline.reward", r.errors());
         if (rr.isObject()) {
             rr.allow({"type", "amount"});
             rr.read("type", def.reward.type);
@@ -119,19 +120,9 @@ void readOffline(EntryReader& top, OfflineAdsDef& def) {
     }
 }
 
-}  // namespace
-
-AdsConfig AdsConfig::parse(const std::string& text, const std::string& file,
-                           std::vector<std::string>& errors) {
+AdsConfig readDocument(const json& doc, const std::string& file, std::vector<std::string>& errors) {
     AdsConfig config;
-    json doc;
-    try {
-        doc = json::parse(text);
-    } catch (const json::parse_error& e) {
-        errors.push_back(file + ": not valid JSON (" + e.what() + ")");
-        return config;
-    }
-    EntryReader top(doc, file, "", errors);
+    SettingsReader top(doc, file, "", errors);
     if (!doc.is_object()) {
         errors.push_back(file + ": the ads settings must be a JSON object");
         return config;
@@ -143,15 +134,21 @@ AdsConfig AdsConfig::parse(const std::string& text, const std::string& file,
     return config;
 }
 
+}  // namespace
+
+AdsConfig AdsConfig::parse(const std::string& text, const std::string& file,
+                           std::vector<std::string>& errors) {
+    std::string error;
+    if (const std::optional<json> doc = parseJson(text, file, error)) return readDocument(*doc, file, errors);
+    errors.push_back(std::move(error));
+    return AdsConfig{};
+}
+
 AdsConfig AdsConfig::load(const std::string& file, std::vector<std::string>& errors) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        errors.push_back(file + ": cannot read the ads settings; the test ad units are used");
-        return AdsConfig{};
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return parse(text.str(), file, errors);
+    std::string error;
+    if (const std::optional<json> doc = readJsonFile(file, error)) return readDocument(*doc, file, errors);
+    errors.push_back(error + "; the test ad units are used");
+    return AdsConfig{};
 }
 
 }  // namespace platform

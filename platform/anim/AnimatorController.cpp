@@ -1,7 +1,8 @@
 #include "platform/anim/AnimatorController.h"
 
-#include <filesystem>
-#include <fstream>
+#include <optional>
+
+#include "platform/data/JsonFile.h"
 
 namespace platform {
 
@@ -98,20 +99,13 @@ std::shared_ptr<const AnimatorController> AnimatorController::load(const std::st
                                                                    std::vector<std::string>& errors) {
     static std::map<std::string, std::shared_ptr<const AnimatorController>> cache;
     if (auto it = cache.find(file); it != cache.end()) return it->second;
-    std::error_code ec;
-    std::ifstream in;
-    // A folder opens as a stream too, and its first read throws.
-    if (std::filesystem::is_regular_file(file, ec)) in.open(file);
-    if (!in.is_open() || !in) {
-        errors.push_back(file + ": cannot be read");
+    std::string error;
+    const std::optional<json> j = readJsonFile(file, error);
+    if (!j) {
+        errors.push_back(std::move(error));
         return nullptr;
     }
-    json j = json::parse(in, nullptr, false);
-    if (j.is_discarded()) {
-        errors.push_back(file + ": not valid JSON");
-        return nullptr;
-    }
-    auto c = parse(j, file, errors);
+    auto c = parse(*j, file, errors);
     if (c) cache[file] = c;
     return c;
 }

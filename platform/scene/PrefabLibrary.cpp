@@ -1,9 +1,10 @@
 #include "platform/scene/PrefabLibrary.h"
 
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
+
+#include "platform/data/JsonFile.h"
 
 namespace platform {
 
@@ -21,17 +22,11 @@ std::vector<std::string> PrefabLibrary::loadFolder(const std::string& folder) {
     if (!std::filesystem::is_directory(folder, ec)) return errors;
     for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
         if (entry.path().extension() != ".json") continue;
-        // A folder opens as a stream too, and its first read throws.
-        if (!entry.is_regular_file(ec)) {
-            errors.push_back(entry.path().string() + ": not a file");
-            continue;
-        }
-        std::ifstream in(entry.path());
-        try {
-            impl_->prefabs[entry.path().stem().string()] = nlohmann::json::parse(in);
-        } catch (const std::exception& e) {
-            errors.push_back(entry.path().string() + ": " + e.what());
-        }
+        std::string error;
+        if (std::optional<nlohmann::json> def = readJsonFile(entry.path().string(), error))
+            impl_->prefabs[entry.path().stem().string()] = std::move(*def);
+        else
+            errors.push_back(std::move(error));
     }
     return errors;
 }

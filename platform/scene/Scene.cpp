@@ -90,17 +90,7 @@ void Scene::destroyNow(GameObject* object) {
     std::vector<GameObject*> subtree;
     walkAll(*object, subtree);
     for (GameObject* o : subtree) {
-        for (const auto& c : std::vector<std::shared_ptr<Component>>(o->components_)) {
-            if (c->destroyed_) continue;
-            if (c->enabledCalled_) {
-                c->enabledCalled_ = false;
-                c->onDisable();
-            }
-            if (c->awoken_) c->onDestroy();
-            c->destroyed_ = true;
-            routines_.stopAllOf(c.get());
-            routines_.cancelInvokesOf(c.get());
-        }
+        for (const auto& c : std::vector<std::shared_ptr<Component>>(o->components_)) destroyComponent(c.get());
         o->destroyed_ = true;
     }
     if (object->parent_) graveyard_.push_back(object->parent_->detachChild(object));

@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 #include <filesystem>
-#include <fstream>
+#include <optional>
 
+#include "platform/data/JsonFile.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/JsonFieldReader.h"
 
@@ -192,17 +193,12 @@ std::vector<std::string> SceneSerializer::loadLayoutFolder(Scene& scene, const s
     docs.reserve(paths.size());
     std::vector<LayoutFile> files;
     for (const auto& p : paths) {
-        // A folder opens as a stream too, and its first read throws.
-        if (!std::filesystem::is_regular_file(p, ec)) {
-            errors.push_back(p + ": not a file");
-            continue;
-        }
-        std::ifstream in(p);
-        try {
-            docs.push_back(json::parse(in));
+        std::string error;
+        if (std::optional<json> doc = readJsonFile(p, error)) {
+            docs.push_back(std::move(*doc));
             files.push_back({&docs.back(), p});
-        } catch (const std::exception& e) {
-            errors.push_back(p + ": " + e.what());  // the message gives the line and column
+        } else {
+            errors.push_back(std::move(error));
         }
     }
     auto more = loadLayouts(scene, files);

@@ -48,7 +48,9 @@ std::string pagePath(const std::string& outPath, std::size_t page) {
 DrawList pageList(const GalleryDef& def, SpriteInfo& info, const std::vector<std::string>& ids, std::size_t first,
                   std::size_t count, const std::string& title, const std::vector<std::string>& failed) {
     const int cellW = def.cellPx + 2 * kPad, cellH = def.cellPx + 2 * kPad + kLabelPx;
-    const int rows = static_cast<int>((count + def.columns - 1) / def.columns);
+    const auto columns = static_cast<std::size_t>(def.columns);
+    const float cell = static_cast<float>(def.cellPx);
+    const int rows = static_cast<int>((count + columns - 1) / columns);
     DrawList list;
     list.width = def.columns * cellW + kPad;
     list.height = kHeaderPx + rows * cellH + kPad;
@@ -63,15 +65,15 @@ DrawList pageList(const GalleryDef& def, SpriteInfo& info, const std::vector<std
     list.commands.push_back(heading);
     for (std::size_t i = 0; i < count; ++i) {
         const std::string& id = ids[first + i];
-        const float x = float(kPad + int(i % def.columns) * cellW), y = float(kHeaderPx + int(i / def.columns) * cellH);
+        const float x = float(kPad + int(i % columns) * cellW), y = float(kHeaderPx + int(i / columns) * cellH);
         list.commands.push_back(DrawRect{{x, y, float(cellW - kPad), float(cellH - kPad)}, kCell, 6});
         const auto size = info.nativeSize(id);
         const bool loads = size && std::find(failed.begin(), failed.end(), id) == failed.end();
         std::string label = id;
         if (loads) {
-            const float scale = std::min(def.cellPx / size->width, def.cellPx / size->height);
+            const float scale = std::min(cell / size->width, cell / size->height);
             const float w = size->width * scale, h = size->height * scale;
-            const float px = x + kPad / 2.f + (def.cellPx - w) / 2, py = y + kPad / 2.f + (def.cellPx - h) / 2;
+            const float px = x + kPad / 2.f + (cell - w) / 2, py = y + kPad / 2.f + (cell - h) / 2;
             DrawSprite picture;
             picture.sprite = id;
             picture.dst = {px, py, w, h};
@@ -84,7 +86,7 @@ DrawList pageList(const GalleryDef& def, SpriteInfo& info, const std::vector<std
         caption.text = std::move(label);
         caption.sizePx = 11;
         caption.color = loads ? kLabel : kFailed;
-        caption.box = {x, y + def.cellPx + kPad, float(cellW - kPad), kLabelPx};
+        caption.box = {x, y + cell + kPad, float(cellW - kPad), kLabelPx};
         caption.valign = VAlign::Top;
         caption.wrap = true;
         list.commands.push_back(std::move(caption));

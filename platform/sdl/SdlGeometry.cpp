@@ -32,14 +32,14 @@ void appendRoundedRect(GeometryBuffer& out, const RectF& rect, float radius, Col
                                              {rect.x + rect.w - r, rect.y + rect.h - r},
                                              {rect.x + r, rect.y + rect.h - r},
                                              {rect.x + r, rect.y + r}}};
-    for (int corner = 0; corner < 4; ++corner) {
+    for (std::size_t corner = 0; corner < centres.size(); ++corner) {
         const float start = -kPi * 0.5f + static_cast<float>(corner) * kPi * 0.5f;
         for (int s = 0; s <= segments; ++s) {
             const float a = start + kPi * 0.5f * static_cast<float>(s) / static_cast<float>(segments);
             out.vertices.push_back({{centres[corner].x + r * std::cos(a), centres[corner].y + r * std::sin(a)}, c, {0, 0}});
         }
     }
-    out.vertices.push_back(out.vertices[first + 1]);
+    out.vertices.push_back(out.vertices[static_cast<std::size_t>(first) + 1]);
     fan(out, first);
 }
 

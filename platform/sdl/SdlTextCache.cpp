@@ -73,7 +73,7 @@ int SdlTextCache::pixelSize(float sizePx) {
     return std::min(kMaxPixelSize, static_cast<int>(std::lround(sizePx)));
 }
 
-int SdlTextCache::outlineWidth(int sizePx) { return std::max(1, static_cast<int>(std::lround(sizePx * 0.08f))); }
+int SdlTextCache::outlineWidth(int sizePx) { return std::max(1, static_cast<int>(std::lround(static_cast<float>(sizePx) * 0.08f))); }
 
 TTF_Font* SdlTextCache::font(int size, bool bold, int outline) {
     if (!ttf_.ok) return nullptr;

@@ -44,10 +44,10 @@ void fadeEnds(std::span<float> samples, int sampleRate, double fadeIn, double fa
     // Raised-cosine ramps that reach exactly zero on the first and the last sample.
     for (std::size_t i = 0; i < in; ++i)
         samples[i] *=
-            static_cast<float>(0.5 - 0.5 * std::cos(std::numbers::pi * static_cast<double>(i) / in));
+            static_cast<float>(0.5 - 0.5 * std::cos(std::numbers::pi * static_cast<double>(i) / static_cast<double>(in)));
     for (std::size_t i = 0; i < out; ++i)
         samples[n - 1 - i] *=
-            static_cast<float>(0.5 - 0.5 * std::cos(std::numbers::pi * static_cast<double>(i) / out));
+            static_cast<float>(0.5 - 0.5 * std::cos(std::numbers::pi * static_cast<double>(i) / static_cast<double>(out)));
 }
 
 // Scales so the loudness measure hits `loudness` unless that would push a peak past `ceiling`.

@@ -180,12 +180,12 @@ void playHarmony(Band& band, const Section& s, const Chord& chord, double beat, 
     }
     if (s.arpeggios)
         for (int i = 0; i < static_cast<int>(beats * 2); ++i)
-            band.play(beat + 0.5 * i, marimbaNote(noteFrequency(chord.arpeggio[i % 4])),
+            band.play(beat + 0.5 * i, marimbaNote(noteFrequency(chord.arpeggio[static_cast<std::size_t>(i % 4)])),
                       band.humanise(i % 2 == 0 ? kArpeggio : kArpeggio * 0.7f));
     if (s.strums)
         for (double at = 1.0; at < beats; at += 2.0)
             for (std::size_t k = 0; k < chord.pad.size(); ++k)  // a quick down-strum, an octave up
-                band.play(beat + at + 0.03 * k,
+                band.play(beat + at + 0.03 * static_cast<double>(k),
                           pluckedNote(2.0 * noteFrequency(chord.pad[k]), 0.3 * kSecondsPerBeat, band.seed()),
                           band.humanise(kStrum));
 }

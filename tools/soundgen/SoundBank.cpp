@@ -1,10 +1,11 @@
 #include "tools/soundgen/SoundBank.h"
 
 #include <algorithm>
-#include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <set>
-#include <sstream>
+
+#include "platform/data/JsonFile.h"
 
 namespace soundgen {
 namespace {
@@ -83,10 +84,11 @@ std::vector<std::string> SoundBank::files() const {
     return out;
 }
 
-BankLoad parseSoundBank(std::string_view text, const std::string& sourceName) {
+namespace {
+
+BankLoad readSoundBank(const json& root, const std::string& sourceName) {
     BankLoad load;
-    const json root = json::parse(text, nullptr, false);
-    if (root.is_discarded() || !root.is_object()) {
+    if (!root.is_object()) {
         load.error = sourceName + ": not a JSON object";
         return load;
     }
@@ -107,12 +109,18 @@ BankLoad parseSoundBank(std::string_view text, const std::string& sourceName) {
     return load;
 }
 
+}  // namespace
+
+BankLoad parseSoundBank(std::string_view text, const std::string& sourceName) {
+    BankLoad load;
+    const std::optional<json> root = platform::parseJson(text, sourceName, load.error);
+    return root ? readSoundBank(*root, sourceName) : load;
+}
+
 BankLoad loadSoundBank(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return {std::nullopt, path.string() + ": cannot be read"};
-    std::ostringstream text;
-    text << file.rdbuf();
-    return parseSoundBank(text.str(), path.string());
+    BankLoad load;
+    const std::optional<json> root = platform::readJsonFile(path.string(), load.error);
+    return root ? readSoundBank(*root, path.string()) : load;
 }
 
 }  // namespace soundgen

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "game/ads/AdRetry.h"
 #include "game/ads/AppOpenAdManager.h"
 #include "game/ads/MobileFullVideo.h"
 #include "game/ads/MobileRewardVideoAd.h"
@@ -145,6 +146,57 @@ TEST_F(Ads, TheAppOpenAdShowsAtStartAndOnReturnWhileFresh) {
     play.game.wait(1);
     run("background\nclock 2026-06-15T15:00:00\nforeground\nwait 0.5");
     EXPECT_EQ(sdk().showCount(AdKind::AppOpen), 2) << "an ad loaded five hours ago is not shown";
+}
+
+// Regression: the day's allowance was counted when the video was watched but the gift lived only
+// in memory until "Receive", so an app dying in between lost it.
+TEST_F(Ads, AGiftEarnedBeforeTheAppDiesIsGrantedAtTheNextStart) {
+    run("tap name:MainScreen/Rewards\nwait 0.5\ntap button:btnTabClick(1)\nwait 0.3");
+    const int offered = play.game.scene()->findComponent<RewardVideo>()->coint;
+    const int coins = play.prefs().getCoin();
+    run("tap button:btnViewVideoClick(2)\nwait 0.2\ntap button:ButtonYes\nwait 0.2"
+        "\nexpect-active name:RewardVideoAd/Congretulate true\nkill\nwait 1.2");
+    EXPECT_EQ(play.prefs().getCoin(), coins + offered);
+    EXPECT_EQ(play.savedInt("NumberWatchDay"), 9);
+    EXPECT_FALSE(rewarded().rewardPending());
+    run("restart\nwait 1.2");
+    EXPECT_EQ(play.prefs().getCoin(), coins + offered) << "granted once";
+}
+
+// Regression: a failed load was never tried again within a run.
+TEST_F(Ads, AFailedLoadIsTriedAgainAfterAGrowingDelayUntilOneLoads) {
+    const AdKind kinds[] = {AdKind::AppOpen, AdKind::Interstitial, AdKind::Rewarded};
+    run("ads app-open loads false\nads interstitial loads false\nads rewarded loads false");
+    start();
+    int first[3];
+    for (int i = 0; i < 3; ++i) first[i] = sdk().loadCount(kinds[i]);
+    const auto loadsSinceStart = [&](int i) { return sdk().loadCount(kinds[i]) - first[i]; };
+    static_assert(AdRetry::kFirstSeconds == 10, "the waits below are set around 10, 20 and 40 s");
+    play.game.wait(10);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(loadsSinceStart(i), 1) << platform::adKindName(kinds[i]);
+    play.game.wait(15);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(loadsSinceStart(i), 1) << "the second wait is longer";
+    play.game.wait(10);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(loadsSinceStart(i), 2) << platform::adKindName(kinds[i]);
+    run("ads app-open loads true\nads interstitial loads true\nads rewarded loads true");
+    play.game.wait(40);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(loadsSinceStart(i), 3) << platform::adKindName(kinds[i]);
+    EXPECT_TRUE(AppOpenAdManager::instance->ad);
+    EXPECT_TRUE(MobileFullVideo::interstitial);
+    EXPECT_TRUE(rewarded().rewardBasedVideoAd);
+    play.game.wait(90);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(loadsSinceStart(i), 3) << "a loaded ad is not loaded again";
+}
+
+// Regression: an app-open ad past its four hours was kept, never shown and never replaced.
+TEST_F(Ads, AnExpiredAppOpenAdIsReplacedOnReturn) {
+    play.game.wait(4.2);  // shown 3 s after the start; the next one loads after it closed
+    const int loads = sdk().loadCount(AdKind::AppOpen);
+    run("background\nclock 2026-06-15T15:00:00\nforeground\nwait 1");
+    EXPECT_EQ(sdk().showCount(AdKind::AppOpen), 1) << "five hours old: not shown";
+    EXPECT_EQ(sdk().loadCount(AdKind::AppOpen), loads + 1);
+    run("background\nforeground\nwait 0.5");
+    EXPECT_EQ(sdk().showCount(AdKind::AppOpen), 2) << "the fresh one shows at the next return";
 }
 
 TEST_F(Ads, Screenshots) {

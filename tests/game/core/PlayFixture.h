@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "game/GameSetup.h"
 #include "game/core/GameManagerControll.h"
-#include "game/core/GameSetup.h"
 #include "game/state/PlayerPrefsController.h"
 #include "platform/headless/HeadlessGame.h"
 #include "platform/store/PreferenceStore.h"

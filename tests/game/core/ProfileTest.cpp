@@ -4,8 +4,9 @@
 
 #include <stdexcept>
 
-#include "game/ads/InterstitialLink.h"
+#include "game/core/InterstitialLink.h"
 #include "game/core/SubsystemLinks.h"
+#include "game/core/Until.h"
 #include "platform/store/PreferenceStore.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -116,7 +117,7 @@ TEST(Experience, MainScreenShowsExperienceOverTarget) {
 TEST(Experience, LevelFiftyIsTheLast) {
     PlayGame play;
     play.prefs().setLevel(50);
-    play.prefs().levelUp();
+    play.prefs().levelUp(Until::maxLevel);
     EXPECT_EQ(play.prefs().getLevel(), 50);
     // Reaching level 50's target runs the sequence again without raising the level.
     play.gm().LevelUp(60);

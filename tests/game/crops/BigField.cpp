@@ -1,7 +1,7 @@
 #include "tests/game/crops/BigField.h"
 
+#include "game/GameSetup.h"
 #include "game/core/GameManagerControll.h"
-#include "game/core/GameSetup.h"
 #include "game/state/PlayerPrefsController.h"
 #include "game/state/PlotPrefs.h"
 

@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "game/GameSetup.h"
 #include "game/core/GameManagerControll.h"
-#include "game/core/GameSetup.h"
 #include "game/crops/OdatControll.h"
 #include "game/state/PlayerPrefsController.h"
 #include "platform/headless/HeadlessGame.h"

@@ -71,7 +71,14 @@ TEST(WitherRemaining, IsHalfTheGrowthTimeFromTheHarvest) {
     EXPECT_EQ(witherRemaining(600, g, g + 299), 1);
     EXPECT_EQ(witherRemaining(600, g, g + 300), 0);
     EXPECT_EQ(witherRemaining(601, g, g), 300);
-    EXPECT_EQ(witherRemaining(600, g, g - 5), 0);  // harvest in the future: at once
+}
+
+// Regression: a tree harvested at 23:30 on a 31st was withered at 00:10, when the clock had
+// fallen back below the harvest; it now waits its whole time again from the reading.
+TEST(WitherRemaining, StartsAgainWhenTheClockFellBack) {
+    const int g = 15552000;
+    EXPECT_EQ(witherRemaining(600, g, g - 5), 300);
+    EXPECT_EQ(witherRemaining(10800, 7 * 2592000 + 31 * 86400 + 84600, 8 * 2592000 + 86400 + 600), 5400);
 }
 
 TEST(WateredStart, CountsAThirdOfTheGrowthAsDone) {

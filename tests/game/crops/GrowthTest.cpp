@@ -172,8 +172,49 @@ TEST(Finishing, GrowthPillTakesHalfTheTimeLeftAndAtLeastThirtySeconds) {
         EXPECT_EQ(tree.timeClock, after) << left << " s left";
     }
     EXPECT_EQ(tree.ttodat, "thuhoach") << "nothing left: ripe in the first tick";
-    // The saved start does not move: a restart forgets the pill.
-    EXPECT_EQ(Until::timeNow() - farm.saved(keyTimeStartCay(kTrees, 0)), 80);
+}
+
+// Regression: the pill moved the countdown but not the saved start, so a restart gave the
+// whole time back.
+TEST(Finishing, AGrowthPillsSavingOutlivesARestart) {
+    Farm farm({{kTrees + "slodatkhoa", 1}, {kTrees + "slodat", 1}}, Farm::Tutorial::Done, quickFarmDef());
+    OdatControll& tree = *farm.plot(kTrees, 0);
+    tree.trongcay(kApple);
+    growTo(farm, tree, 98);
+    tree.speedTime();
+    EXPECT_EQ(tree.timeClock, 49);
+    farm.game.restart();
+    farm.game.frames(2);
+    EXPECT_EQ(farm.plot(kTrees, 0)->timeClock, 49);
+    EXPECT_EQ(farm.plot(kTrees, 0)->ttodat, "caypt");
+}
+
+// Regression: a pill pressed on a panel whose crop had ripened meanwhile was used up for nothing.
+TEST(Finishing, APillIsKeptWhenTheCropRipenedWhileItsPanelWasOpen) {
+    Farm farm({{"vpkho82", 1}}, Farm::Tutorial::Done, quickFarmDef());
+    OdatControll& plot = *farm.plot(kFirst, 0);
+    plot.trongcay(kWheat);
+    growTo(farm, plot, 1);
+    farm.run(
+        "tap \"type:OdatControll[idOdat=0,loodat=Odat dat]\"\nwait 0.3\nexpect-active type:DonghoGame true"
+        "\nwait 1.5");
+    ASSERT_EQ(plot.ttodat, "thuhoach");
+    farm.run("tap button:_btnSpeedTimeClick\nwait 0.3");
+    EXPECT_EQ(farm.saved("vpkho82"), 1);
+}
+
+// Regression: every physics step over a plot it could not pay for left one more copy of the text.
+TEST(Planting, WithTooLittleGoldSaysSoOneTextAtATime) {
+    Farm farm({{"coin", 1}});
+    const std::string plot = "\"type:OdatControll[idOdat=2,loodat=Odat dat]\"";
+    farm.run("tap " + plot + "\nwait 0.5\ndrag button:btnHatgiongclick(0) " + plot + " " + plot + " " + plot +
+             " 1.5");
+    int shown = 0;
+    for (const auto* t : farm.game.scene()->root().getComponentsInChildren<platform::Text>())
+        shown += t->text == "Not enough gold";
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(farm.plot(kFirst, 2)->ttodat, "null");
+    EXPECT_EQ(farm.saved("coin"), 1);
 }
 
 TEST(Growth, RestoresFromTheSavedStartAfterARestart) {

@@ -144,6 +144,34 @@ TEST(LockedPlot, OneOpeningAtATimeChargingThePriceConfirmed) {
     EXPECT_EQ(farm.saved("gem"), 27);
 }
 
+// Regression: the price was tested at the confirmation and taken when the opening ended, so gold
+// spent in between lowered it (13 of 20 gold observed).
+TEST(LockedPlot, GoldSpentDuringTheOpeningCannotLowerItsPrice) {
+    Farm farm({{"level", 2}, {"coin", 20}});
+    farm.run("tap " + lockedSel(kFirst, 0) + "\nwait 0.5\ntap button:btnYesMoOdatClick\nwait 0.8");
+    farm.plot(kFirst, 0)->trongcay(0);
+    EXPECT_EQ(farm.plot(kFirst, 0)->ttodat, "null") << "the gold is the plot's already";
+    farm.run("wait 3");
+    EXPECT_NE(farm.plot(kFirst, 6), nullptr);
+    EXPECT_EQ(farm.saved("coin"), 0);
+    EXPECT_EQ(farm.saved("gem"), 29);
+}
+
+// The app dying during the opening: the purchase is whole, paid and counted, and the plot is there
+// at the next start.
+TEST(LockedPlot, AKillDuringTheOpeningKeepsThePurchaseWhole) {
+    Farm farm({{"level", 2}});
+    farm.run("tap " + lockedSel(kFirst, 0) +
+             "\nwait 0.5\ntap button:btnYesMoOdatClick\nwait 1\nkill\nwait 1.5");
+    EXPECT_EQ(farm.saved("coin"), 980);
+    EXPECT_EQ(farm.saved("gem"), 29);
+    EXPECT_EQ(farm.saved(keySlodatkhoa(kFirst)), 1);
+    EXPECT_EQ(farm.saved(keySlodat(kFirst)), 7);
+    EXPECT_NE(farm.plot(kFirst, 6), nullptr);
+    EXPECT_EQ(locked(farm, kFirst, 0), nullptr);
+    EXPECT_TRUE(locked(farm, kFirst, 1)->child(0)->activeSelf());
+}
+
 TEST(LockedPlot, DuringTheTutorialOnlyTheLevelTwoPlotOpensAndConfirmingStartsStepFive) {
     Farm farm({{"buochuongdan", 4}, {"level", 3}, {"daygame62026", 15}}, Farm::Tutorial::Running);
     farm.game.wait(1.5);

@@ -35,6 +35,20 @@ TEST_P(CropScript, RunsToItsEnd) {
     EXPECT_TRUE(r.ok()) << file.string() << "\n" << r.message;
 }
 
+// Regression: scripts dumped their saves to fixed files of the system's temporary folder on every
+// run. A script has no folder of its own to write in; a test that wants a file writes it itself.
+TEST(SessionScripts, WriteNoFiles) {
+    const std::filesystem::path dir = std::filesystem::path(FARM_SOURCE_DIR) / "tests/scripts";
+    for (const auto& e : std::filesystem::recursive_directory_iterator(dir)) {
+        if (!e.is_regular_file()) continue;
+        std::ifstream in(e.path());
+        std::string line;
+        for (int n = 1; std::getline(in, line); ++n)
+            for (const char* command : {"screenshot ", "dump-prefs ", "dump-scene "})
+                EXPECT_NE(line.rfind(command, 0), 0u) << e.path().string() << ":" << n << ": " << line;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Scripts, CropScript, ::testing::ValuesIn(cropScripts()),
                          [](const ::testing::TestParamInfo<std::string>& i) { return i.param; });
 

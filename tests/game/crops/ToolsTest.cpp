@@ -51,7 +51,7 @@ TEST(Sickle, HarvestsAnnualPlotsOfBothFieldsButNoTreeAndSwingsOnlyOverTheFirst) 
                         {kSecond + "slodat", 1},
                         {kTrees + "slodatkhoa", 1},
                         {kTrees + "slodat", 1}}));
-    lookAt(farm, -7.5, 3.8);
+    lookAt(farm, -7.5f, 3.8f);
     farm.run("tap " + plotSel(kFirst, 3) + "\nwait 0.5\npress type:DragLuoiliem\nmove " + plotSel(kFirst, 3));
     farm.run("move " + plotSel(kFirst, 3) + "\nframes 3");
     platform::GameObject* sickle = farm.game.scene()->findWithTag("luoiliem");

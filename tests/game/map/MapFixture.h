@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "game/GameSetup.h"
 #include "game/core/GameManagerControll.h"
-#include "game/core/GameSetup.h"
 #include "game/map/LockmapControll.h"
 #include "game/map/MouseDownLockmap.h"
 #include "game/map/MouseDownRac.h"

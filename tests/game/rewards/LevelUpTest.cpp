@@ -1,9 +1,9 @@
 // The level-up dialog's random reward and the pictures of what the level unlocks.
 #include <gtest/gtest.h>
 
-#include "game/core/GameContent.h"
 #include "game/rewards/LevelReward.h"
 #include "game/rewards/LevelUpControll.h"
+#include "game/state/GameContent.h"
 #include "platform/device/Random.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"

@@ -8,12 +8,12 @@
 #include <map>
 #include <sstream>
 
-#include "game/core/GameContent.h"
 #include "game/core/Until.h"
 #include "game/rewards/DialogNhachinh.h"
 #include "game/rewards/ItemThanhtich.h"
 #include "game/rewards/RewardTabs.h"
 #include "game/rewards/ThanhtichProgress.h"
+#include "game/state/GameContent.h"
 #include "game/state/Thanhtich.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"

@@ -5,12 +5,12 @@
 #include <fstream>
 #include <sstream>
 
-#include "game/core/GameContent.h"
+#include "game/core/CropLinks.h"
 #include "game/core/TutorialLinks.h"
 #include "game/core/Until.h"
-#include "game/crops/CropLinks.h"
 #include "game/rewards/KhicauRules.h"
 #include "game/rewards/QuaKhiCau.h"
+#include "game/state/GameContent.h"
 #include "game/state/RewardPrefs.h"
 #include "platform/device/Random.h"
 #include "tests/game/core/PlayFixture.h"

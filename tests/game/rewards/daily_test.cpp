@@ -5,11 +5,11 @@
 #include <fstream>
 #include <sstream>
 
-#include "game/core/GameContent.h"
 #include "game/core/Until.h"
 #include "game/rewards/DailyRules.h"
 #include "game/rewards/DialogDaily.h"
 #include "game/rewards/GameManagerDaily.h"
+#include "game/state/GameContent.h"
 #include "game/state/RewardPrefs.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"

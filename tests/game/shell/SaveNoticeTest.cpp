@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "game/core/GameSetup.h"
+#include "game/GameSetup.h"
 #include "game/shell/SaveNotice.h"
 #include "platform/headless/HeadlessGame.h"
 #include "platform/scene/GameObject.h"

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "game/shell/DialogSetting.h"
-#include "game/shell/SoundController.h"
+#include "game/sound/SoundController.h"
 #include "platform/audio/RecordingAudioDevice.h"
 #include "tests/game/core/PlayFixture.h"
 

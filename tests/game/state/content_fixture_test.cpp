@@ -66,8 +66,8 @@ TEST_P(ContentFixture, ReportsTheFaultInOneMessage) {
 
 const Case kCases[] = {
     {"json_syntax",
-     "items.json: line 3, column 28: JSON syntax error: unexpected ','; expected string literal"},
-    {"missing_file", "balloon.json: the file is missing or cannot be read"},
+     "items.json:3:28: syntax error while parsing object key - unexpected ','; expected string literal"},
+    {"missing_file", "balloon.json: cannot be read"},
     {"missing_field", "items.json: item 3 \"soybean\": field \"nameV\" is missing"},
     {"negative_time", "items.json: item 14 \"orange\": field \"timept\" must be a positive integer"},
     {"text_for_number", "items.json: item 2 \"carrot\": field \"giaban\" must be an integer of 0 or more"},

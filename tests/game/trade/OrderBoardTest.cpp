@@ -2,7 +2,7 @@
 // warehouse, selecting, delivering, finishing with diamonds, the tutorial's first delivery.
 #include <gtest/gtest.h>
 
-#include "game/core/GameContent.h"
+#include "game/state/GameContent.h"
 #include "game/trade/OrderRules.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"

@@ -4,7 +4,7 @@
 
 #include <set>
 
-#include "game/core/GameContent.h"
+#include "game/state/GameContent.h"
 #include "tests/game/trade/TradeFixture.h"
 
 namespace game::test {

@@ -47,7 +47,7 @@ TEST(TradeScreenshots, OrderBoard) {
     t.save("vpkho2", 4);
     t.restart();
     // The view on the two trade buildings.
-    platform::Camera::main(*t.game.scene())->gameObject().setPosition({8.4, 4.4, -10});
+    platform::Camera::main(*t.game.scene())->gameObject().setPosition({8.4f, 4.4f, -10});
     t.run("wait 2\nscreenshot " + shot("trade_board_map.png"));
     t.openBoard();
     t.run("tap button:btnOrderClick(0)\nwait 0.3\nscreenshot " + shot("trade_board.png") +

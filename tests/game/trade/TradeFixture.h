@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "game/GameSetup.h"
 #include "game/core/GameManagerControll.h"
-#include "game/core/GameSetup.h"
 #include "game/state/ItemOrder.h"
 #include "game/state/OrderPrefs.h"
 #include "game/state/PlayerPrefsController.h"

@@ -2,7 +2,7 @@
 // selling, and the quantity panel in the shop's buy mode.
 #include <gtest/gtest.h>
 
-#include "game/core/GameContent.h"
+#include "game/state/GameContent.h"
 #include "game/trade/KhoRules.h"
 #include "game/trade/SellItemKho.h"
 #include "platform/anim/Animator.h"

@@ -199,7 +199,7 @@ TEST(AdsConfigTest, BadEntriesAreNamedAndIgnored) {
     std::vector<std::string> errors;
     AdsConfig::parse("{", "ads.json", errors);
     ASSERT_EQ(errors.size(), 1u);
-    EXPECT_EQ(errors[0].rfind("ads.json: not valid JSON", 0), 0u);
+    EXPECT_EQ(errors[0].rfind("ads.json:1:2: ", 0), 0u) << errors[0];
 }
 
 TEST(AdsConfigTest, ShippedSettingsFileIsSound) {

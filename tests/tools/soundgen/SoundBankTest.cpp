@@ -53,7 +53,8 @@ TEST(SoundBank, RefusesBadEntriesNamingTheFileAndEntry) {
         const char* message;
     };
     const Case cases[] = {
-        {"not JSON", "{effects", "bank.json: not a JSON object"},
+        {"not JSON", "{effects", "bank.json:1:2: syntax error"},
+        {"not an object", "[]", "bank.json: not a JSON object"},
         {"no effects", R"({"music": []})", "bank.json: \"effects\" must be a list"},
         {"gap", bankWith(""), "effects index 3 is missing"},
         {"repeat", bankWith(R"({"index": 2, "file": "tap.wav"})"), "effects index 2 appears twice"},
@@ -75,7 +76,7 @@ TEST(SoundBank, RefusesBadEntriesNamingTheFileAndEntry) {
         const BankLoad load = parseSoundBank(c.text, "bank.json");
         EXPECT_FALSE(load.bank.has_value());
         EXPECT_NE(load.error.find(c.message), std::string::npos) << load.error;
-        EXPECT_EQ(load.error.rfind("bank.json: ", 0), 0u) << load.error;
+        EXPECT_EQ(load.error.rfind("bank.json:", 0), 0u) << load.error;
     }
 }
 

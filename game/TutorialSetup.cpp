@@ -1,10 +1,11 @@
-#include "game/core/TutorialSetup.h"
+#include "game/TutorialSetup.h"
 
+#include "game/core/CropLinks.h"
 #include "game/core/Huongdan.h"
 #include "game/core/TutorialLinks.h"
 #include "game/core/TutorialParts.h"
-#include "game/crops/CropLinks.h"
 #include "game/crops/OdatControll.h"
+#include "game/state/ObjectTags.h"
 #include "game/state/PlayerPrefsController.h"
 #include "game/state/PlotPrefs.h"
 #include "game/trade/OrderController.h"
@@ -25,7 +26,7 @@ void linkPlots() {
     TutorialLinks& t = tutorialLinks();
     t.isRipePlot = [](platform::GameObject& o) {
         const OdatControll* plot = o.getComponent<OdatControll>();
-        return plot && plot->ttodat == "thuhoach";
+        return plot && plot->ttodat == plot_state::kThuhoach;
     };
     t.clearPlot = [](platform::GameObject& o) {
         OdatControll* plot = o.getComponent<OdatControll>();

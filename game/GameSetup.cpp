@@ -1,19 +1,21 @@
-#include "game/core/GameSetup.h"
+#include "game/GameSetup.h"
 
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
 
+#include "game/TutorialSetup.h"
 #include "game/ads/AdsSetup.h"
-#include "game/ads/InterstitialLink.h"
 #include "game/core/CoreSetup.h"
-#include "game/core/GameContent.h"
-#include "game/core/TutorialSetup.h"
+#include "game/core/InterstitialLink.h"
 #include "game/crops/CropsSetup.h"
 #include "game/map/MapSetup.h"
 #include "game/rewards/RewardsSetup.h"
 #include "game/shell/ShellSetup.h"
+#include "game/sound/SoundSetup.h"
+#include "game/state/GameContent.h"
 #include "game/trade/TradeSetup.h"
+#include "platform/data/JsonFile.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/SceneSerializer.h"
 
@@ -24,13 +26,10 @@ namespace {
 constexpr const char* kScenes[] = {"Loading", "MainMenu", "GamePlay", "Thank"};
 
 std::vector<std::string> loadLayoutFile(platform::Scene& scene, const std::string& file) {
-    std::ifstream in(file);
-    if (!in) return {file + ": the scene layout is missing or cannot be read"};
-    try {
-        return platform::SceneSerializer::loadLayout(scene, nlohmann::json::parse(in), file);
-    } catch (const nlohmann::json::parse_error& e) {
-        return {file + ": " + e.what()};
-    }
+    std::string error;
+    const std::optional<nlohmann::json> layout = platform::readJsonFile(file, error);
+    if (!layout) return {error};
+    return platform::SceneSerializer::loadLayout(scene, *layout, file);
 }
 
 // A scene is content/scenes/NAME/ (one layout file per subsystem) or content/scenes/NAME.json.
@@ -51,6 +50,7 @@ void registerGame(platform::Engine& engine) {
         engine.log("templates: " + p);
     InterstitialLink::instance = nullptr;
     registerCore(engine);
+    registerSound(engine);
     registerShell(engine);
     registerRewards(engine);
     registerCrops(engine);

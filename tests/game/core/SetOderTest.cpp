@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "game/map/SetOder.h"
+#include "game/core/SetOder.h"
 #include "platform/scene/Engine.h"
 #include "platform/view/SpriteRenderer.h"
 

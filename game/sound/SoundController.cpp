@@ -1,6 +1,6 @@
-#include "game/shell/SoundController.h"
+#include "game/sound/SoundController.h"
 
-#include "game/shell/SoundBank.h"
+#include "game/sound/SoundBank.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/scene/Engine.h"
 

@@ -1,4 +1,4 @@
-#include "game/core/GameContent.h"
+#include "game/state/GameContent.h"
 
 #include <memory>
 

@@ -1,7 +1,6 @@
-#include "game/shell/SoundBank.h"
+#include "game/sound/SoundBank.h"
 
-#include "game/shell/JsonDocument.h"
-
+#include "platform/data/JsonFile.h"
 
 namespace game {
 
@@ -56,7 +55,9 @@ SoundBank SoundBank::read(const nlohmann::json& doc, const std::string& file,
 }
 
 SoundBank SoundBank::load(const std::string& path, std::vector<std::string>& problems) {
-    const auto doc = readJsonDocument(path, problems);
+    std::string error;
+    const auto doc = platform::readJsonFile(path, error);
+    if (!doc) problems.push_back(std::move(error));
     return doc ? read(*doc, path, problems) : SoundBank{};
 }
 

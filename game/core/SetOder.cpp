@@ -1,14 +1,17 @@
-#include "game/map/SetOder.h"
+#include "game/core/SetOder.h"
 
 #include <cmath>
 #include <vector>
 
+#include "game/state/ObjectTags.h"
 #include "platform/scene/GameObject.h"
 #include "platform/view/SpriteRenderer.h"
 
 namespace game {
 
 namespace {
+
+namespace tag = object_tag;
 
 // A renderer of the object: the path of child indices from the object (empty: the object's own)
 // and the offset added to the base order. A skeletal animation draws through its object's sprite
@@ -36,18 +39,18 @@ std::vector<RendererSlot> penSlots() {
 
 const std::vector<TagRenderers>& renderersByTag() {
     static const std::vector<TagRenderers> table{
-        {{"datkhoa"}, {{{}, 5}}, true},
-        {{"nha"}, {{{}, 5}, {{0}, 4}}, true},
-        {{"douong", "thucong", "nuongthit", "lonuong", "maythucan", "maysua", "nhakho", "thomay", "nhamay",
-          "daubep"},
+        {{tag::kDatkhoa}, {{{}, 5}}, true},
+        {{tag::kNha}, {{{}, 5}, {{0}, 4}}, true},
+        {{tag::kDouong, tag::kThucong, tag::kNuongthit, tag::kLonuong, tag::kMaythucan, tag::kMaysua, tag::kNhakho,
+          tag::kThomay, tag::kNhamay, tag::kDaubep},
          {{{0}, 3}, {{1}, 2}},
          true},
-        {{"gieng", "trangtri"}, {{{0}, 6}, {{1}, 5}}, true},
-        {{"odat", "odat2", "odat3", "odat-khoa"}, {{{}, 4}, {{0}, 5}}, true},
-        {{"rac"}, {{{}, 5}, {{0}, 4}}, false},
-        {{"hangraoInstan", "roadInstan"}, {{{0, 0}, 6}, {{0, 1}, 5}}, true},
-        {{"pets"}, {{{}, 10}, {{0}, 9}}, true},
-        {{"chuong"}, penSlots(), true},
+        {{tag::kGieng, tag::kTrangtri}, {{{0}, 6}, {{1}, 5}}, true},
+        {{tag::kOdat, tag::kOdat2, tag::kOdat3, tag::kOdatKhoa}, {{{}, 4}, {{0}, 5}}, true},
+        {{tag::kRac}, {{{}, 5}, {{0}, 4}}, false},
+        {{tag::kHangraoInstan, tag::kRoadInstan}, {{{0, 0}, 6}, {{0, 1}, 5}}, true},
+        {{tag::kPets}, {{{}, 10}, {{0}, 9}}, true},
+        {{tag::kChuong}, penSlots(), true},
         {{"cay"}, {{{}, 7}, {{0}, 8}, {{1}, 6}}, true},
     };
     return table;
@@ -79,7 +82,7 @@ void SetOder::fields(platform::FieldVisitor& v) {
 
 int SetOder::baseOrder(float worldY) { return static_cast<int>(std::trunc(worldY * -10.0f)); }
 
-float SetOder::restingDepth(std::string_view tag, float worldY) { return tag == "rac" ? worldY - 1 : worldY; }
+float SetOder::restingDepth(std::string_view tag, float worldY) { return tag == object_tag::kRac ? worldY - 1 : worldY; }
 
 void SetOder::start() { reloadOrder(); }
 

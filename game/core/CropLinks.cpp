@@ -1,4 +1,4 @@
-#include "game/crops/CropLinks.h"
+#include "game/core/CropLinks.h"
 
 namespace game {
 

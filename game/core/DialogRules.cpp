@@ -1,4 +1,4 @@
-#include "game/shell/DialogRules.h"
+#include "game/core/DialogRules.h"
 
 #include "game/core/GameManagerControll.h"
 #include "game/core/Until.h"

@@ -1,0 +1,18 @@
+#pragma once
+// The one reader of JSON files. A problem comes back as one line that names the file:
+//   content/items.json: cannot be read
+//   content/items.json:3:28: syntax error while parsing object key - unexpected ','; expected string literal
+#include <nlohmann/json_fwd.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// Parses `text`, naming it `name` in the problem; nothing and `error` set when it is not JSON.
+std::optional<nlohmann::json> parseJson(std::string_view text, const std::string& name, std::string& error);
+
+// Reads and parses the file at `path`; nothing and `error` set when it cannot be read or parsed.
+std::optional<nlohmann::json> readJsonFile(const std::string& path, std::string& error);
+
+}  // namespace platform
