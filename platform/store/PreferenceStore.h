@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "platform/store/PrefValue.h"
+#include "platform/store/SaveRecovery.h"
 #include "platform/store/SqliteConnection.h"
 #include "platform/store/SqliteStatement.h"
 
@@ -34,8 +35,8 @@ public:
     };
 
     // Checks the save, backs it up or recovers it (see SaveRecovery), then reads it whole. A save
-    // that does not exist yet starts empty.
-    static OpenResult open(const std::filesystem::path& file);
+    // that does not exist yet starts empty. `opener` stands in for how files are opened (tests).
+    static OpenResult open(const std::filesystem::path& file, SaveRecovery::Opener opener = {});
 
     ~PreferenceStore();
     PreferenceStore(const PreferenceStore&) = delete;
@@ -60,6 +61,8 @@ public:
     // lastError() names the file and the cause.
     bool commit();
     const std::string& lastError() const { return lastError_; }
+    // Whether this start found the save as it was left, or restored or replaced it.
+    SaveRecovery::Start start() const { return start_; }
 
     // The end of a frame that committed nothing: after kQuietFramesForCheckpoint of them in a row
     // the log is folded into the file.
@@ -104,6 +107,7 @@ private:
     std::string lastError_;
     int walPages_ = 0;
     int quietFrames_ = 0;
+    SaveRecovery::Start start_ = SaveRecovery::Start::AsSaved;
 };
 
 }  // namespace platform
