@@ -30,6 +30,8 @@ using game::test::BigField;
 constexpr int kPeanut = 12;  // 5400 s: still growing after an hour
 constexpr int kWheat = 0;
 constexpr int kFramesPerSecond = 60;
+// Left out of the measured frames: the planting pops and their leaf effects are over by then.
+constexpr int kSettleSeconds = 5;
 
 double cpuSeconds() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
 
@@ -84,8 +86,8 @@ struct FrameTimes {
     }
 };
 
-// 1,000 plots for one simulated hour (or the seconds given as the second argument), planted or
-// empty: the difference is what growing costs; the planted run divided by plot-seconds is the
+// 1,000 plots for one simulated hour (or the seconds given as the second argument) once settled,
+// planted or empty: the difference is what growing costs; the planted run divided by plot-seconds is the
 // whole cost of a growing plot, engine frame included.
 void BM_ThousandPlotsOneHour(benchmark::State& state) {
     const bool planted = state.range(0) != 0;
@@ -95,6 +97,7 @@ void BM_ThousandPlotsOneHour(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         BigField field(kPlots, 40, {30, 12}, planted ? kPeanut : -1);
+        field.game.frames(kSettleSeconds * kFramesPerSecond);
         state.ResumeTiming();
         const double c0 = cpuSeconds();
         {
@@ -134,9 +137,8 @@ void BM_FrameWithGrowingPlots(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         BigField field(plots, 50, {30, 12}, kPeanut);
-        // The planting pops and their leaf effects are over (5,000 effects going at once is a
-        // frame of its own, not growing).
-        field.game.frames(5 * kFramesPerSecond);
+        // 5,000 leaf effects going at once is a frame of its own, not growing.
+        field.game.frames(kSettleSeconds * kFramesPerSecond);
         state.ResumeTiming();
         Measured measured;
         for (int i = 0; i < kFrames; ++i) times.time([&] { field.game.frames(1); });

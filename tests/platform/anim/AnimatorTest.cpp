@@ -43,16 +43,26 @@ struct AnimatorTest : ::testing::Test {
     void run(float seconds) {
         for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5f); ++i) scene.tick(kFrame);
     }
+    // An object with a picture and the dialog's animator, enabled after the controller is named.
+    struct Dialog {
+        GameObject* object;
+        SpriteRenderer* picture;
+        Animator* animator;
+    };
+    Dialog dialog() {
+        auto* o = scene.createObject("dlg");
+        auto* sr = o->addComponent<SpriteRenderer>();
+        auto* a = o->addComponent<Animator>();
+        a->controller = "dialog";
+        // Components added after creation wake at once; reload the controller through a fresh enable.
+        o->setActive(false);
+        o->setActive(true);
+        return {o, sr, a};
+    }
 };
 
 TEST_F(AnimatorTest, EntryClipPlaysThenTriggerAndBoolDriveTransitions) {
-    auto* o = scene.createObject("dlg");
-    auto* sr = o->addComponent<SpriteRenderer>();
-    auto* a = o->addComponent<Animator>();
-    a->controller = "dialog";
-    // Components added after creation wake at once; reload the controller through a fresh enable.
-    o->setActive(false);
-    o->setActive(true);
+    const auto [o, sr, a] = dialog();
     EXPECT_EQ(a->currentState(), "open");
     run(0.3f);
     EXPECT_EQ(a->currentState(), "shown");
@@ -73,12 +83,7 @@ TEST_F(AnimatorTest, EntryClipPlaysThenTriggerAndBoolDriveTransitions) {
 }
 
 TEST_F(AnimatorTest, AFinishedClipRestsUntilABoolOrATriggerChanges) {
-    auto* o = scene.createObject("dlg");
-    auto* sr = o->addComponent<SpriteRenderer>();
-    auto* a = o->addComponent<Animator>();
-    a->controller = "dialog";
-    o->setActive(false);
-    o->setActive(true);
+    const auto [o, sr, a] = dialog();
     a->setTrigger("close");
     run(0.4f);
     ASSERT_EQ(sr->color.a, 0);
