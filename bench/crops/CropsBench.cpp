@@ -167,6 +167,7 @@ void BM_SickleSweepRipePlots(benchmark::State& state) {
             game::setTimeStartCay(*game::PlayerPrefsController::instance, p->loodat, p->idOdat, 0);
             p->caypt(kWheat);
         }
+        field.game.frames(kSettleSeconds * kFramesPerSecond);  // the ripening pops are over
         platform::Camera& cam = *platform::Camera::main(*field.game.scene());
         const float rows = static_cast<float>((plots + perRow - 1) / perRow);
         cam.gameObject().setPosition({-10 + 1.1f * static_cast<float>(perRow - 1), -3 - 0.6f * (rows - 1),
@@ -204,7 +205,10 @@ void BM_SickleSweepRipePlots(benchmark::State& state) {
         const int left =
             static_cast<int>(std::count_if(field.plots.begin(), field.plots.end(),
                                            [](const game::OdatControll* p) { return p->ttodat != "null"; }));
-        if (left != 0) state.SkipWithError("some plots were not harvested");
+        if (left != 0) {
+            state.SkipWithError("some plots were not harvested");
+            break;
+        }
         input.push_back(platform::PointerInput{platform::PointerInput::Phase::Up, 0, start.x, start.y});
         frame();
         state.ResumeTiming();
