@@ -5,6 +5,7 @@
 // a first launch played through and one started again at any step. Pictures of what the player
 // is shown are taken when `shots` names a folder.
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,11 +27,16 @@ struct TutorialPlayer : NewPlayer {
         const platform::GameObject* o = game.find(selector);
         return o && o->activeInHierarchy();
     }
-    bool balloonInView() const {
-        const platform::GameObject* b = game.scene()->findWithTag("khicau");
-        if (!b) return false;
-        const platform::Vec2 at = camera().worldToScreen(b->position().xy());
-        return at.x > 100 && at.y > 100 && at.x < 1180 && at.y < 620;
+    bool balloonStopped() {
+        const auto at = [&]() -> std::optional<platform::Vec2> {
+            const platform::GameObject* b = game.scene()->findWithTag("khicau");
+            if (!b) return std::nullopt;
+            return b->position().xy();
+        };
+        const auto before = at();
+        run("wait 0.5");
+        const auto after = at();
+        return before && after && before->x == after->x && before->y == after->y;
     }
     void shot(const std::string& name) {
         if (shots.empty()) return;
@@ -154,9 +160,8 @@ struct TutorialPlayer : NewPlayer {
     }
     void balloon() {
         readGuide("10_balloon", 2);
-        // It flies in from the edge of the map and stops in view.
-        for (int i = 0; i < 30 && !balloonInView(); ++i) run("wait 1");
-        run("wait 1");
+        // It flies in from the edge of the map and stops in view; it answers once it has stopped.
+        for (int i = 0; i < 40 && !balloonStopped(); ++i) run("wait 1");
         shot("10_balloon_hand");
         run("tap tag:khicau\nwait 1");
         shot("10_done");
