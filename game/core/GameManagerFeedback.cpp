@@ -188,7 +188,8 @@ void GameManagerControll::keepPanelOnScreen(platform::GameObject* panel) const {
     if (!panel) return;
     std::vector<platform::RectF> topBar;
     auto add = [&](const platform::GameObject* o) {
-        if (const auto* rt = o ? o->getComponent<platform::RectTransform>() : nullptr; rt && o->activeInHierarchy())
+        if (const auto* rt = o ? o->getComponent<platform::RectTransform>() : nullptr;
+            rt && o->activeInHierarchy())
             topBar.push_back(rt->screenRect());
     };
     for (const Ref<platform::Text>& t : arTxtUi)

@@ -56,7 +56,8 @@ void keepPanelIn(platform::GameObject& panel, const platform::RectF& area) {
     const float dy = shiftInto(r.y, r.y + r.h, area.y, area.y + area.h);
     if (dx == 0 && dy == 0) return;
     const platform::Vec2 centre{r.x + r.w * 0.5f, r.y + r.h * 0.5f};
-    const platform::Vec2 from = cam->screenToWorld(centre), to = cam->screenToWorld({centre.x + dx, centre.y + dy});
+    const platform::Vec2 from = cam->screenToWorld(centre),
+                         to = cam->screenToWorld({centre.x + dx, centre.y + dy});
     const platform::Vec3 p = panel.position();
     panel.setPosition({p.x + to.x - from.x, p.y + to.y - from.y, p.z});
 }

@@ -9,7 +9,9 @@ namespace {
 struct Place {
     float k, x, y;
     platform::RectF cell;
-    platform::RectF map(const platform::RectF& r) const { return {x + r.x * k, y + r.y * k, r.w * k, r.h * k}; }
+    platform::RectF map(const platform::RectF& r) const {
+        return {x + r.x * k, y + r.y * k, r.w * k, r.h * k};
+    }
 };
 
 platform::RectF clipTo(const platform::RectF& a, const platform::RectF& b) {
@@ -32,16 +34,25 @@ void ContactSheet::add(const platform::DrawList& frame, const std::string& label
     sheet_.height = (row + 1) * cellH_;
     const float cx = static_cast<float>(col * cellW_), cy = static_cast<float>(row * cellH_);
     const float roomW = static_cast<float>(cellW_) - 4, roomH = static_cast<float>(cellH_) - kLabelPx - 6;
-    const float k = frame.width > 0 && frame.height > 0
-                        ? std::min(roomW / static_cast<float>(frame.width), roomH / static_cast<float>(frame.height))
-                        : 1;
-    const Place at{k, cx + 2, cy + kLabelPx + 4,
-                   {cx + 2, cy + kLabelPx + 4, static_cast<float>(frame.width) * k, static_cast<float>(frame.height) * k}};
+    const float k = frame.width > 0 && frame.height > 0 ? std::min(roomW / static_cast<float>(frame.width),
+                                                                   roomH / static_cast<float>(frame.height))
+                                                        : 1;
+    const Place at{k,
+                   cx + 2,
+                   cy + kLabelPx + 4,
+                   {cx + 2, cy + kLabelPx + 4, static_cast<float>(frame.width) * k,
+                    static_cast<float>(frame.height) * k}};
     auto& out = sheet_.commands;
     out.push_back(platform::DrawClip{});
-    out.push_back(platform::DrawText{label, false, kLabelPx * 0.8f, {230, 230, 230, 255},
+    out.push_back(platform::DrawText{label,
+                                     false,
+                                     kLabelPx * 0.8f,
+                                     {230, 230, 230, 255},
                                      {cx + 2, cy + 2, static_cast<float>(cellW_) - 4, kLabelPx},
-                                     platform::HAlign::Left, platform::VAlign::Top, false, {}});
+                                     platform::HAlign::Left,
+                                     platform::VAlign::Top,
+                                     false,
+                                     {}});
     out.push_back(platform::DrawClip{true, at.cell});
     out.push_back(platform::DrawRect{at.cell, frame.clear, 0});
     for (const platform::DrawCommand& c : frame.commands) {
@@ -60,7 +71,8 @@ void ContactSheet::add(const platform::DrawList& frame, const std::string& label
             d.radiusPx = r->radiusPx * k;
             out.push_back(d);
         } else if (const auto* clip = std::get_if<platform::DrawClip>(&c)) {
-            out.push_back(platform::DrawClip{true, clip->enabled ? clipTo(at.map(clip->rect), at.cell) : at.cell});
+            out.push_back(
+                platform::DrawClip{true, clip->enabled ? clipTo(at.map(clip->rect), at.cell) : at.cell});
         }
     }
 }

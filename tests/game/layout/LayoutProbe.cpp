@@ -67,8 +67,8 @@ bool related(const platform::GameObject& a, const platform::GameObject& b) {
 
 std::string rectText(const platform::RectF& r) {
     char buf[96];
-    std::snprintf(buf, sizeof buf, "(%.0f,%.0f %.0fx%.0f)", static_cast<double>(r.x), static_cast<double>(r.y),
-                  static_cast<double>(r.w), static_cast<double>(r.h));
+    std::snprintf(buf, sizeof buf, "(%.0f,%.0f %.0fx%.0f)", static_cast<double>(r.x),
+                  static_cast<double>(r.y), static_cast<double>(r.w), static_cast<double>(r.h));
     return buf;
 }
 
@@ -141,9 +141,11 @@ private:
             const platform::TextSize size =
                 measurer->measure(t->text, t->fontSize * n.pixelsPerUnit, t->bold, t->wrap ? box.w : 0);
             if (size.width > box.w + kSlackPx || size.height > box.h + kSlackPx)
-                problem(*n.object, "text \"" + t->text + "\" needs " + rectText({0, 0, size.width, size.height}) +
-                                       " but has " + rectText(box));
-            if (n.canvas->isWorldSpace() && !inside(n.visible, screen_)) continue;  // the farm's labels scroll away
+                problem(*n.object, "text \"" + t->text + "\" needs " +
+                                       rectText({0, 0, size.width, size.height}) + " but has " +
+                                       rectText(box));
+            if (n.canvas->isWorldSpace() && !inside(n.visible, screen_))
+                continue;  // the farm's labels scroll away
             if (!inside(n.visible, screen_))
                 problem(*n.object, "text \"" + t->text + "\" leaves the screen at " + rectText(n.visible));
             inks.push_back({k, platform::intersectRects(inkRect(box, *t, size), n.visible)});
@@ -163,7 +165,8 @@ private:
     bool hiddenBetween(std::size_t first, std::size_t second, const platform::RectF& area) const {
         for (std::size_t k = first + 1; k < second; ++k) {
             const Node& n = nodes_[k];
-            if (n.opaque && !n.object->isDescendantOf(nodes_[first].object) && covers(n.visible, area)) return true;
+            if (n.opaque && !n.object->isDescendantOf(nodes_[first].object) && covers(n.visible, area))
+                return true;
         }
         return false;
     }
@@ -197,14 +200,16 @@ private:
             const platform::Vec2 centre{n.visible.x + n.visible.w * 0.5f, n.visible.y + n.visible.h * 0.5f};
             platform::GameObject* top = ray_.hit(centre);
             if (!top || !(top == n.object || top->isDescendantOf(n.object)))
-                problem(*n.object, std::string("button is covered by ") +
-                                       (top ? platform::objectPath(*top) : std::string("nothing that takes taps")));
+                problem(*n.object,
+                        std::string("button is covered by ") +
+                            (top ? platform::objectPath(*top) : std::string("nothing that takes taps")));
         }
         for (std::size_t i = 0; i < buttons.size(); ++i)
             for (std::size_t j = i + 1; j < buttons.size(); ++j)
                 if (overlapping(buttons[i]->visible, buttons[j]->visible) &&
                     !related(*buttons[i]->object, *buttons[j]->object))
-                    problem(*buttons[j]->object, "button overlaps " + platform::objectPath(*buttons[i]->object));
+                    problem(*buttons[j]->object,
+                            "button overlaps " + platform::objectPath(*buttons[i]->object));
     }
 
     // Panels that open over a farm object: the countdown, the floating texts and their kin.
@@ -220,7 +225,8 @@ private:
                 topBar.push_back(&n);
         for (const Node& n : nodes_) {
             if (!floating(*n.canvas) || n.object != &n.canvas->gameObject()) continue;
-            if (!inside(n.visible, screen_)) problem(*n.object, "floating panel leaves the screen at " + rectText(n.visible));
+            if (!inside(n.visible, screen_))
+                problem(*n.object, "floating panel leaves the screen at " + rectText(n.visible));
             for (const Node* bar : topBar)
                 if (overlapping(n.visible, bar->visible)) {
                     problem(*n.object, "floating panel lies over " + platform::objectPath(*bar->object));

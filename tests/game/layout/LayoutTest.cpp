@@ -15,11 +15,12 @@ namespace {
 TEST(Layout, EveryScreenFitsEveryPhoneInBothLanguages) {
     std::vector<std::string> problems;
     int stops = 0;
-    const std::string error =
-        sweepScreens({"en", "vi"}, phoneScreens(true), [&](const SweepStop& at, platform::HeadlessGame& game) {
-            ++stops;
-            for (const std::string& p : layoutProblems(game.engine())) problems.push_back(at.label() + ": " + p);
-        });
+    const std::string error = sweepScreens({"en", "vi"}, phoneScreens(true),
+                                           [&](const SweepStop& at, platform::HeadlessGame& game) {
+                                               ++stops;
+                                               for (const std::string& p : layoutProblems(game.engine()))
+                                                   problems.push_back(at.label() + ": " + p);
+                                           });
     ASSERT_EQ(error, "");
     EXPECT_GT(stops, 2 * 8 * 20) << "the sweep missed screens";
     std::string all;

@@ -22,7 +22,9 @@ constexpr const char* kField = "Odat dat";
 // The six starting plots: the first ripe, the next four growing for longer than the sweep takes,
 // the last one empty.
 enum class PlotState { Ripe, Growing, Empty };
-PlotState plotState(int idOdat) { return idOdat == 0 ? PlotState::Ripe : idOdat < 5 ? PlotState::Growing : PlotState::Empty; }
+PlotState plotState(int idOdat) {
+    return idOdat == 0 ? PlotState::Ripe : idOdat < 5 ? PlotState::Growing : PlotState::Empty;
+}
 constexpr int kPlots = 6;
 constexpr int kSlowCrop = 6;  // potato: 25 minutes
 constexpr int kRipeCrop = 0;  // wheat
@@ -33,8 +35,9 @@ std::string sizeText(int w, int h) { return std::to_string(w) + "x" + std::to_st
 
 // Three-digit counters and experience, and growing crops, written over the returning player.
 void writeBusyFarm(platform::PreferenceStore& s, int now) {
-    const std::pair<const char*, int> ints[] = {{"level", 12}, {"coin", 98765}, {"gem", 456}, {"Diamod", 789},
-                                                {"exp", 321},  {"vpkho0", 120}, {"vpkho1", 45}};
+    const std::pair<const char*, int> ints[] = {{"level", 12},   {"coin", 98765}, {"gem", 456},
+                                                {"Diamod", 789}, {"exp", 321},    {"vpkho0", 120},
+                                                {"vpkho1", 45}};
     for (const auto& [key, value] : ints) s.setInt(key, value);
     for (int id = 0; id < kPlots; ++id) {
         const PlotState state = plotState(id);
@@ -199,7 +202,8 @@ private:
     const SweepVisitor& visit_;
 };
 
-platform::HeadlessGameDef sweepDef(const std::string& language, const std::string& scene, const TestSave& save) {
+platform::HeadlessGameDef sweepDef(const std::string& language, const std::string& scene,
+                                   const TestSave& save) {
     platform::HeadlessGameDef def = playDef(language, scene);
     def.measureText = true;
     def.dataDir = save.dir();
@@ -208,14 +212,17 @@ platform::HeadlessGameDef sweepDef(const std::string& language, const std::strin
 
 }  // namespace
 
-std::string SweepStop::label() const { return language + " " + shape + " " + sizeText(width, height) + " " + screen; }
+std::string SweepStop::label() const {
+    return language + " " + shape + " " + sizeText(width, height) + " " + screen;
+}
 
 const std::vector<PhoneScreen>& phoneScreens(bool bothResolutions) {
     static const std::vector<PhoneScreen> low = {
         {"4:3", 720, 540}, {"16:9", 1280, 720}, {"19.5:9", 1560, 720}, {"21:9", 1680, 720}};
     static const std::vector<PhoneScreen> both = [] {
         std::vector<PhoneScreen> all = low;
-        all.insert(all.end(), {{"4:3", 2400, 1800}, {"16:9", 3200, 1800}, {"19.5:9", 3200, 1477}, {"21:9", 3200, 1371}});
+        all.insert(all.end(),
+                   {{"4:3", 2400, 1800}, {"16:9", 3200, 1800}, {"19.5:9", 3200, 1477}, {"21:9", 3200, 1371}});
         return all;
     }();
     return bothResolutions ? both : low;

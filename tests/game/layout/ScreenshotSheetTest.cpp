@@ -16,11 +16,12 @@ namespace {
 TEST(LayoutScreenshots, TheSweepOnOneContactSheet) {
     const std::vector<PhoneScreen>& shapes = phoneScreens(false);
     ContactSheet sheet(static_cast<int>(shapes.size()) * 2, 300, 190);
-    const std::string error = sweepScreens({"en", "vi"}, shapes, [&](const SweepStop& at, platform::HeadlessGame& game) {
-        platform::DrawList frame;
-        platform::SceneRenderer::build(game.engine(), frame);
-        sheet.add(frame, at.label());
-    });
+    const std::string error =
+        sweepScreens({"en", "vi"}, shapes, [&](const SweepStop& at, platform::HeadlessGame& game) {
+            platform::DrawList frame;
+            platform::SceneRenderer::build(game.engine(), frame);
+            sheet.add(frame, at.label());
+        });
     ASSERT_EQ(error, "");
     const std::filesystem::path dir = std::filesystem::path(FARM_BINARY_DIR) / "screenshots";
     std::filesystem::create_directories(dir);

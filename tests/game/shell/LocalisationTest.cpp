@@ -47,7 +47,7 @@ TEST(Localisation, VietnameseDeviceShowsTheVietnameseForms) {
                                                          {"-25% time", "-25% thời gian"},
                                                          {"materials", "materials"},
                                                          {"Materials ", "Materials "},
-                                                         {"Play", "Play"},
+                                                         {"Marrowdale", "Marrowdale"},
                                                          {"", ""}};
     for (const auto& [authored, shown] : cases)
         EXPECT_EQ(shownAs(play, authored), shown) << '"' << authored << '"';
