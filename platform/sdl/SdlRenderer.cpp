@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <variant>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -35,13 +36,47 @@ void SdlRenderer::draw(const DrawList& list) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, list.clear.r, list.clear.g, list.clear.b, list.clear.a);
     SDL_RenderClear(renderer_);
-    for (const DrawCommand& command : list.commands) {
-        if (const auto* sprite = std::get_if<DrawSprite>(&command)) drawSprite(*sprite);
+    const std::size_t first = firstShown(list);
+    for (std::size_t i = 0; i < list.commands.size(); ++i) {
+        const DrawCommand& command = list.commands[i];
+        if (const auto* clip = std::get_if<DrawClip>(&command)) applyClip(*clip);
+        else if (i < first) continue;
+        else if (const auto* sprite = std::get_if<DrawSprite>(&command)) drawSprite(*sprite);
         else if (const auto* rect = std::get_if<DrawRect>(&command)) drawRect(*rect);
         else if (const auto* text = std::get_if<DrawText>(&command)) texts_.draw(*text);
-        else if (const auto* clip = std::get_if<DrawClip>(&command)) applyClip(*clip);
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+std::size_t SdlRenderer::firstShown(const DrawList& list) {
+    // Sprites that could hide the whole target by their place alone, in drawing order.
+    std::vector<std::size_t> candidates;
+    bool clipped = false;
+    for (std::size_t i = 0; i < list.commands.size(); ++i) {
+        const DrawCommand& command = list.commands[i];
+        if (const auto* clip = std::get_if<DrawClip>(&command)) clipped = clip->enabled;
+        const auto* s = std::get_if<DrawSprite>(&command);
+        if (s && !clipped && s->tint.a == 255 && s->fill == FillMethod::None && s->rotationDeg == 0 &&
+            s->dst.x <= 0 && s->dst.y <= 0 && s->dst.x + s->dst.w >= static_cast<float>(targetW_) &&
+            s->dst.y + s->dst.h >= static_cast<float>(targetH_))
+            candidates.push_back(i);
+    }
+    // The latest one whose picture is opaque there wins; earlier ones are never rasterised for it.
+    for (auto it = candidates.rbegin(); it != candidates.rend(); ++it) {
+        const auto& s = std::get<DrawSprite>(list.commands[*it]);
+        const SpriteTexture t = sprites_.acquire(s.sprite, s.dst.w, s.dst.h);
+        if (t.texture && coversTarget(s, t)) return *it;
+    }
+    return 0;
+}
+
+bool SdlRenderer::coversTarget(const DrawSprite& s, const SpriteTexture& t) const {
+    if (!t.opaque || t.width < 3 || t.height < 3) return false;
+    // Two raster pixels in from each edge: past the border the opacity check leaves out, and
+    // past the blend of smooth scaling with it.
+    const float inX = 2 * s.dst.w / static_cast<float>(t.width), inY = 2 * s.dst.h / static_cast<float>(t.height);
+    return s.dst.x + inX <= 0 && s.dst.y + inY <= 0 && s.dst.x + s.dst.w - inX >= static_cast<float>(targetW_) &&
+           s.dst.y + s.dst.h - inY >= static_cast<float>(targetH_);
 }
 
 void SdlRenderer::applyClip(const DrawClip& clip) {

@@ -29,7 +29,9 @@ public:
     SdlRenderer& operator=(const SdlRenderer&) = delete;
 
     // Clears the target with the list's clear colour and draws its commands in order; the caller
-    // presents. Commands wholly outside the target are skipped before any picture is made.
+    // presents. Commands wholly outside the target are skipped before any picture is made, and so
+    // is everything under the last opaque picture that covers the whole target (the farm's ground
+    // hides the sky behind it).
     void draw(const DrawList& list);
 
     SdlTextCache& texts() { return texts_; }
@@ -41,6 +43,9 @@ private:
     void drawRect(const DrawRect& rect);
     void applyClip(const DrawClip& clip);
     bool outsideTarget(const RectF& rect, float rotationDeg) const;
+    // The first command that shows: the last opaque sprite covering the whole target, else 0.
+    std::size_t firstShown(const DrawList& list);
+    bool coversTarget(const DrawSprite& sprite, const SpriteTexture& texture) const;
 
     SDL_Renderer* renderer_;
     SpriteInfo info_;

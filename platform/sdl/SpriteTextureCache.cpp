@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <cstring>
 #include <functional>
 
 namespace platform {
@@ -15,6 +17,30 @@ constexpr int kReuseLargerSteps = 3;
 // Rasters stop at this side: big backgrounds are stretched past it rather than filling the texture
 // memory a weak phone has (and re-rasterising every frame once the cache overflows).
 constexpr int kDefaultMaxTextureSide = 2048;
+
+// Whether every pixel inside the outermost one-pixel border is fully opaque. The border is left
+// out: a picture drawn at a fractional scale only partly covers its last row and column.
+bool opaqueInside(SDL_Surface* surface) {
+    const SDL_PixelFormat* f = surface->format;
+    if (f->Amask == 0) return true;
+    if (f->BytesPerPixel != 4) return false;
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
+    bool opaque = true;
+    const auto* pixels = static_cast<const std::uint8_t*>(surface->pixels);
+    for (int y = 1; opaque && y + 1 < surface->h; ++y) {
+        const auto* row = pixels + static_cast<std::ptrdiff_t>(y) * surface->pitch;
+        for (int x = 1; x + 1 < surface->w; ++x) {
+            Uint32 p = 0;
+            std::memcpy(&p, row + static_cast<std::ptrdiff_t>(x) * 4, sizeof p);
+            if ((p & f->Amask) != f->Amask) {
+                opaque = false;
+                break;
+            }
+        }
+    }
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    return opaque;
+}
 
 }  // namespace
 
@@ -40,7 +66,7 @@ SpriteTextureCache::SpriteTextureCache(SDL_Renderer* renderer, SpriteInfo& info,
 
 SpriteTexture SpriteTextureCache::use(Cached& cached) {
     cached.lastFrame = frame_;
-    return {cached.texture.get(), cached.width, cached.height};
+    return {cached.texture.get(), cached.width, cached.height, cached.opaque};
 }
 
 SpriteTexture SpriteTextureCache::acquire(const std::string& id, float drawW, float drawH) {
@@ -91,7 +117,7 @@ SpriteTexture SpriteTextureCache::rasterise(const std::string& id, const SpriteI
     ++rasterCount_;
     const int w = surface->w, h = surface->h;
     const std::size_t bytes = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4u;
-    Cached& cached = textures_.insert(Key{id, step}, Cached{std::move(texture), w, h, frame_}, bytes,
+    Cached& cached = textures_.insert(Key{id, step}, Cached{std::move(texture), w, h, opaqueInside(surface.get()), frame_}, bytes,
                                       [this](const Cached& c) { return c.lastFrame == frame_; });
     return use(cached);
 }

@@ -20,6 +20,7 @@ namespace platform {
 struct SpriteTexture {
     SDL_Texture* texture = nullptr;  // nullptr when the picture cannot be loaded
     int width = 0, height = 0;       // the raster size
+    bool opaque = false;             // no see-through pixel inside its outermost one-pixel border
 };
 
 class SpriteTextureCache {
@@ -68,6 +69,7 @@ private:
     struct Cached {
         TexturePtr texture;
         int width = 0, height = 0;
+        bool opaque = false;
         std::uint64_t lastFrame = 0;
     };
 
