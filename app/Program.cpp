@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <future>
 #include <memory>
 
 #include "app/GameRegistry.h"
@@ -22,6 +23,7 @@
 #include "platform/sdl/SdlAudioDevice.h"
 #include "platform/sdl/SdlTextCache.h"
 #include "platform/sdl/SdlWindow.h"
+#include "platform/sdl/SpriteTextureCache.h"
 
 namespace farm {
 
@@ -97,21 +99,40 @@ int runHeadlessGame(const AppOptions& o, SessionDef def, const Script* script, s
 }
 
 int runWindowGame(const AppOptions& o, SessionDef def, const Script* script, std::ostream& err) {
+    // The window (the desktop's connection, the GL context) and the game (the save, the content,
+    // the first scene and the art of its first picture) start side by side. SDL's subsystems and
+    // the font library start here, before the game's side begins; the window's work touches neither.
+    auto audio = std::make_unique<SdlAudioDevice>();
+    SdlTextCache measurer(nullptr, SdlTextDef{def.assets.fonts});
+    std::unique_ptr<SdlWindow> window;
+    def.textMeasurer = &measurer;
+    def.openUrl = [&window](const std::string& url) { return window && window->openUrl(url); };
+    // The device made here serves the first start; a restart makes its own.
+    def.makeAudio = [&audio]() -> std::unique_ptr<AudioDevice> {
+        if (audio) return std::move(audio);
+        return std::make_unique<SdlAudioDevice>();
+    };
+    PngScreenshots screenshots(def.assets.art, def.assets.fonts);
+    GameSession session(std::move(def));
+    std::future<std::vector<PreparedSprite>> firstPicture = std::async(std::launch::async, [&session] {
+        std::vector<PreparedSprite> art;
+        if (!session.start()) return art;
+        DrawList list;
+        AppLoop(session).render(list);
+        return SpriteTextureCache::prepare(*session.engine().sprites(), list);
+    });
     SdlWindowDef windowDef;
-    windowDef.renderer.artDir = def.assets.art;
-    windowDef.renderer.fontDir = def.assets.fonts;
+    windowDef.renderer.artDir = session.def().assets.art;
+    windowDef.renderer.fontDir = session.def().assets.fonts;
     std::string error;
-    std::unique_ptr<SdlWindow> window = SdlWindow::open(windowDef, error);
+    window = SdlWindow::open(windowDef, error);
+    std::vector<PreparedSprite> art = firstPicture.get();
     if (!window) {
         err << "farm: cannot open a window: " << error << " (farm --headless runs without one)\n";
         return 1;
     }
-    def.textMeasurer = &window->textMeasurer();
-    def.openUrl = [w = window.get()](const std::string& url) { return w->openUrl(url); };
-    def.makeAudio = [] { return std::make_unique<SdlAudioDevice>(); };
-    PngScreenshots screenshots(def.assets.art, def.assets.fonts);
-    GameSession session(std::move(def));
-    if (!session.start()) return startFailure(session, o, err);
+    if (!session.running()) return startFailure(session, o, err);
+    window->renderer().adoptSprites(std::move(art));
     AppLoop loop(session);
     SdlWindowBackend backend(*window);
     WindowLoop windowLoop(loop, backend);

@@ -55,11 +55,11 @@ void WindowLoop::run(const FrameHook& beforeFrame) {
             continue;
         }
         const std::int64_t untouched = last - lastInputMicros_;
-        const std::int64_t pace = idle()                                ? def_.idleFrameMicros
+        const std::int64_t pace = idle()                              ? def_.idleFrameMicros
                                   : untouched >= def_.restAfterMicros ? def_.restFrameMicros
                                   : untouched >= def_.calmAfterMicros ? def_.calmFrameMicros
                                                                       : def_.frameMicros;
-        collectInput(last + pace);
+        collectInput(shownValid_ ? last + pace : last);  // the first picture is not kept waiting
         const std::int64_t t = now();
         const std::int64_t dt = std::clamp<std::int64_t>(t - last, 0, def_.maxDtMicros);
         last = t;

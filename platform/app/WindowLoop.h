@@ -18,11 +18,11 @@
 namespace platform {
 
 struct WindowLoopDef {
-    std::int64_t frameMicros = 16667;       // the 60-a-second cap
-    std::int64_t calmFrameMicros = 33333;   // frames while untouched but still animating
-    std::int64_t calmAfterMicros = 3000000; // time without input before the calm pace
+    std::int64_t frameMicros = 16667;         // the 60-a-second cap
+    std::int64_t calmFrameMicros = 33333;     // frames while untouched but still animating
+    std::int64_t calmAfterMicros = 3000000;   // time without input before the calm pace
     std::int64_t stillAfterMicros = 3000000;  // time without input before looping clips rest
-    std::int64_t restFrameMicros = 66667;   // frames once left alone for longer
+    std::int64_t restFrameMicros = 66667;     // frames once left alone for longer
     std::int64_t restAfterMicros = 10000000;
     std::int64_t idleFrameMicros = 100000;  // frames while idle
     int quietFramesBeforeIdle = 15;         // frames without input or change before idling

@@ -21,7 +21,8 @@ std::uint64_t littleEndian(const unsigned char* p, int bytes) {
 
 std::optional<std::int64_t> oggVorbisLengthMicros(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
-    const std::vector<unsigned char> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::vector<unsigned char> data((std::istreambuf_iterator<char>(in)),
+                                          std::istreambuf_iterator<char>());
     std::uint64_t rate = 0;
     std::optional<std::int64_t> lastSample;
     std::size_t at = 0;
@@ -37,13 +38,15 @@ std::optional<std::int64_t> oggVorbisLengthMicros(const std::string& path) {
         if (at == 0) {
             // The identification packet: 1 "vorbis", version (4), channels (1), rate (4).
             const unsigned char* id = data.data() + bodyAt;
-            if (body < 16 || id[0] != 1 || std::string_view(reinterpret_cast<const char*>(id + 1), 6) != "vorbis")
+            if (body < 16 || id[0] != 1 ||
+                std::string_view(reinterpret_cast<const char*>(id + 1), 6) != "vorbis")
                 return std::nullopt;
             rate = littleEndian(id + 12, 4);
             if (rate == 0) return std::nullopt;
         }
         const std::uint64_t granule = littleEndian(page + 6, 8);
-        if (granule != ~std::uint64_t{0}) lastSample = static_cast<std::int64_t>(granule);  // all ones: no packet ends here
+        if (granule != ~std::uint64_t{0})
+            lastSample = static_cast<std::int64_t>(granule);  // all ones: no packet ends here
         at = bodyAt + body;
     }
     if (at != data.size() || !lastSample || *lastSample < 0) return std::nullopt;
