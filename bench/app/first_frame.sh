@@ -9,31 +9,19 @@ build=${1:?usage: first_frame.sh BUILD_DIR [RUNS [SHIM_BUILD_DIR]]}
 runs=${2:-5}
 shim="${3:-$build}/bench/app/libfarm_first_present.so"
 [ -f "$shim" ] || { echo "first_frame.sh: $shim is not built" >&2; exit 1; }
-work=$(mktemp -d)
-xvfb_pid=
-cleanup() {
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-if [ -z "${DISPLAY:-}" ]; then
-  Xvfb :99 -screen 0 1920x1080x24 >/dev/null 2>&1 &
-  xvfb_pid=$!
-  export DISPLAY=:99
-  sleep 1
-fi
+. "$(dirname "$0")/window_session.sh"
 times=()
 for i in $(seq "$runs"); do
   rm -rf "$work/data"; : >"$work/log"
   FARM_LAUNCH_NS=$(date +%s%N) SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} LD_PRELOAD="$shim" \
     "$build/app/farm" --data-dir "$work/data" >"$work/log" 2>&1 &
-  pid=$!
+  farm_pid=$!
   for _ in $(seq 400); do
     grep -q "first present" "$work/log" && break
     sleep 0.025
   done
-  kill "$pid" 2>/dev/null || true
-  wait "$pid" 2>/dev/null || true
+  kill "$farm_pid" 2>/dev/null || true
+  wait "$farm_pid" 2>/dev/null || true
   t=$(sed -n 's/^first present \([0-9.]*\) ms after launch$/\1/p' "$work/log")
   [ -n "$t" ] || { echo "first_frame.sh: no picture within 10 s" >&2; cat "$work/log" >&2; exit 1; }
   times+=("$t")
