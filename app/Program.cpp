@@ -95,10 +95,25 @@ int runHeadlessGame(const AppOptions& o, SessionDef def, const Script* script, s
     return code;
 }
 
+// Broken content stops the game before it touches the save, with what --check-content says.
+bool reportContentProblems(const std::vector<std::string>& problems, std::ostream& err) {
+    if (problems.empty()) return false;
+    for (const auto& p : problems) err << p << "\n";
+    err << "farm: the content has problems (listed above); nothing was started\n";
+    return true;
+}
+
+// What the game's side of a window start leaves for the window's side.
+struct GameStart {
+    std::vector<std::string> contentProblems;  // the save was not opened when there are any
+    std::vector<PreparedSprite> firstArt;      // the pictures of the first frame, rasterised
+};
+
 int runWindowGame(const AppOptions& o, SessionDef def, const Script* script, std::ostream& err) {
-    // The window (the desktop's connection, the GL context) and the game (the save, the content,
-    // the first scene and the art of its first picture) start side by side. SDL's subsystems and
-    // the font library start here, before the game's side begins; the window's work touches neither.
+    // The window (the desktop's connection, the GL context) and the game (the content check, the
+    // save, the first scene and the art of its first picture) start side by side. SDL's subsystems
+    // and the font library start here, before the game's side begins; the window's work touches
+    // neither.
     auto audio = std::make_unique<SdlAudioDevice>();
     SdlTextCache measurer(nullptr, SdlTextDef{def.assets.fonts});
     std::unique_ptr<SdlWindow> window;
@@ -111,25 +126,28 @@ int runWindowGame(const AppOptions& o, SessionDef def, const Script* script, std
     };
     PngScreenshots screenshots(def.assets.art, def.assets.fonts);
     GameSession session(std::move(def));
-    std::future<std::vector<PreparedSprite>> firstPicture = std::async(std::launch::async, [&session] {
-        std::vector<PreparedSprite> art;
-        if (!session.start()) return art;
+    std::future<GameStart> gameSide = std::async(std::launch::async, [&session] {
+        GameStart started;
+        started.contentProblems = auditContent(session.def().assets);
+        if (!started.contentProblems.empty() || !session.start()) return started;
         DrawList list;
         AppLoop(session).render(list);
-        return SpriteTextureCache::prepare(*session.engine().sprites(), list);
+        started.firstArt = SpriteTextureCache::prepare(*session.engine().sprites(), list);
+        return started;
     });
     SdlWindowDef windowDef;
     windowDef.renderer.artDir = session.def().assets.art;
     windowDef.renderer.fontDir = session.def().assets.fonts;
     std::string error;
     window = SdlWindow::open(windowDef, error);
-    std::vector<PreparedSprite> art = firstPicture.get();
+    GameStart started = gameSide.get();
+    if (reportContentProblems(started.contentProblems, err)) return 1;
     if (!window) {
         err << "farm: cannot open a window: " << error << " (farm --headless runs without one)\n";
         return 1;
     }
     if (!session.running()) return startFailure(session, o, err);
-    window->renderer().adoptSprites(std::move(art));
+    window->renderer().adoptSprites(std::move(started.firstArt));
     AppLoop loop(session);
     SdlWindowBackend backend(*window);
     WindowLoop windowLoop(loop, backend);
@@ -188,15 +206,10 @@ int runProgram(const std::vector<std::string>& args, std::ostream& out, std::ost
             return 2;
         }
     }
-    // Broken content stops the game before it touches the save, with what --check-content says.
-    if (const std::vector<std::string> problems = auditContent(assets); !problems.empty()) {
-        for (const auto& p : problems) err << p << "\n";
-        err << "farm: the content has problems (listed above); nothing was started\n";
-        return 1;
-    }
     SessionDef def = sessionDef(o, assets, dataDir);
-    return o.headless ? runHeadlessGame(o, std::move(def), script.get(), err)
-                      : runWindowGame(o, std::move(def), script.get(), err);
+    if (!o.headless) return runWindowGame(o, std::move(def), script.get(), err);  // checks on its way
+    if (reportContentProblems(auditContent(assets), err)) return 1;
+    return runHeadlessGame(o, std::move(def), script.get(), err);
 }
 
 }  // namespace farm
