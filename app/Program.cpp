@@ -1,5 +1,7 @@
 #include "app/Program.h"
 
+#include <SDL.h>
+
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -109,6 +111,18 @@ struct GameStart {
     std::vector<PreparedSprite> firstArt;      // the pictures of the first frame, rasterised
 };
 
+// The game's side: the content check, then the save and the first scene, then the art of the
+// first picture rasterised from what that scene shows.
+GameStart startGameSide(GameSession& session) {
+    GameStart started;
+    started.contentProblems = auditContent(session.def().assets);
+    if (!started.contentProblems.empty() || !session.start()) return started;
+    DrawList list;
+    AppLoop(session).render(list);
+    started.firstArt = SpriteTextureCache::prepare(*session.engine().sprites(), list);
+    return started;
+}
+
 int runWindowGame(const AppOptions& o, SessionDef def, const Script* script, std::ostream& err) {
     // The window (the desktop's connection, the GL context) and the game (the content check, the
     // save, the first scene and the art of its first picture) start side by side. SDL's subsystems
@@ -127,12 +141,8 @@ int runWindowGame(const AppOptions& o, SessionDef def, const Script* script, std
     PngScreenshots screenshots(def.assets.art, def.assets.fonts);
     GameSession session(std::move(def));
     std::future<GameStart> gameSide = std::async(std::launch::async, [&session] {
-        GameStart started;
-        started.contentProblems = auditContent(session.def().assets);
-        if (!started.contentProblems.empty() || !session.start()) return started;
-        DrawList list;
-        AppLoop(session).render(list);
-        started.firstArt = SpriteTextureCache::prepare(*session.engine().sprites(), list);
+        GameStart started = startGameSide(session);
+        SDL_TLSCleanup();  // SDL's per-thread state (its error text) of a thread it did not make
         return started;
     });
     SdlWindowDef windowDef;

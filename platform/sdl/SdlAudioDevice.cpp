@@ -75,7 +75,10 @@ void SdlAudioDevice::decodeQueued() {
         {
             std::unique_lock lock(queueMutex_);
             queueWake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
-            if (queue_.empty()) return;  // stopping, and nothing left that someone waits for
+            if (queue_.empty()) {  // stopping, and nothing left that someone waits for
+                SDL_TLSCleanup();  // SDL's per-thread state (its error text) of a thread it did not make
+                return;
+            }
             task = std::move(queue_.front());
             queue_.pop_front();
         }
