@@ -111,15 +111,22 @@ struct GameStart {
     std::vector<PreparedSprite> firstArt;      // the pictures of the first frame, rasterised
 };
 
-// The game's side: the content check, then the save and the first scene, then the art of the
-// first picture rasterised from what that scene shows.
+// The game's side: the content check, then the save and the first scene. The art of the first
+// picture is rasterised on a thread of its own from the start scene the check builds first.
 GameStart startGameSide(GameSession& session) {
     GameStart started;
-    started.contentProblems = auditContent(session.def().assets);
-    if (!started.contentProblems.empty() || !session.start()) return started;
-    DrawList list;
-    AppLoop(session).render(list);
-    started.firstArt = SpriteTextureCache::prepare(*session.engine().sprites(), list);
+    std::future<std::vector<PreparedSprite>> art;
+    const AssetPaths& assets = session.def().assets;
+    started.contentProblems = auditContent(assets, [&art, &assets](const DrawList& list) {
+        art = std::async(std::launch::async, [list, artDir = assets.art] {
+            SpriteInfo info(artDir);
+            std::vector<PreparedSprite> prepared = SpriteTextureCache::prepare(info, list);
+            SDL_TLSCleanup();  // SDL's per-thread state (its error text) of a thread it did not make
+            return prepared;
+        });
+    });
+    if (started.contentProblems.empty()) session.start();
+    if (art.valid()) started.firstArt = art.get();
     return started;
 }
 
