@@ -10,6 +10,8 @@
 #include "app/GameRegistry.h"
 #include "game/state/ContentCheck.h"
 #include "platform/ads/AdsConfig.h"
+#include "platform/anim/AnimatorController.h"
+#include "platform/app/AppLoop.h"
 #include "platform/app/GameSession.h"
 
 namespace farm {
@@ -32,7 +34,8 @@ bool isProblem(const std::string& line) {
 }
 
 // Starts the game on a scratch save and builds every scene, keeping what it logs about content.
-void auditScenes(const AssetPaths& assets, std::vector<std::string>& problems) {
+void auditScenes(const AssetPaths& assets, std::vector<std::string>& problems,
+                 const std::function<void(const DrawList&)>& firstPicture) {
     std::string scratch = (std::filesystem::temp_directory_path() / "farm-audit-XXXXXX").string();
     if (!::mkdtemp(scratch.data())) {
         problems.push_back("content check: cannot make a scratch folder to build the scenes in");
@@ -50,6 +53,11 @@ void auditScenes(const AssetPaths& assets, std::vector<std::string>& problems) {
         if (!session.start()) {
             problems.push_back("content check: the game does not start: " + session.error());
         } else {
+            if (firstPicture) {
+                DrawList list;
+                AppLoop(session).render(list);
+                firstPicture(list);
+            }
             Engine& engine = session.engine();
             for (const char* name : kScenes) {
                 engine.loadScene(name);
@@ -64,14 +72,28 @@ void auditScenes(const AssetPaths& assets, std::vector<std::string>& problems) {
     std::filesystem::remove_all(scratch, ec);
 }
 
+// Every animator controller, also those only templates that no scene builds at start refer to.
+void auditAnimators(const std::string& contentDir, std::vector<std::string>& problems) {
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(contentDir + "/animators", ec)) {
+        if (entry.path().extension() != ".json") continue;
+        std::vector<std::string> errors;
+        AnimatorController::load(entry.path().string(), errors);
+        for (std::string& e : errors) problems.push_back("animator: " + std::move(e));
+    }
+    if (ec) problems.push_back("animator: " + contentDir + "/animators cannot be read: " + ec.message());
+}
+
 }  // namespace
 
-std::vector<std::string> auditContent(const AssetPaths& assets) {
+std::vector<std::string> auditContent(const AssetPaths& assets,
+                                      const std::function<void(const DrawList&)>& firstPicture) {
     std::vector<std::string> problems =
         game::checkContent(assets.content, std::filesystem::path(assets.art).parent_path());
     AdsConfig::load(assets.content + "/ads.json", problems);
+    auditAnimators(assets.content, problems);
     // The game is not started on broken tables: it would stop at the first bad item id.
-    if (problems.empty()) auditScenes(assets, problems);
+    if (problems.empty()) auditScenes(assets, problems, firstPicture);
     return problems;
 }
 
