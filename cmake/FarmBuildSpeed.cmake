@@ -14,7 +14,7 @@ option(FARM_PCH "Precompile the standard headers (and GoogleTest for tests)" ON)
 set(FARM_PCH_HEADERS <algorithm> <filesystem> <functional> <map> <memory> <optional> <random> <sstream>
                      <string> <string_view> <variant> <vector>)
 
-# lld links the test programs several times quicker than the default linker.
+# lld links the many test programs quicker than the default linker.
 include(CheckLinkerFlag)
 check_linker_flag(CXX -fuse-ld=lld FARM_HAVE_LLD)
 if(FARM_HAVE_LLD)
