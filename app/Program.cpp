@@ -5,10 +5,9 @@
 #include <filesystem>
 #include <memory>
 
+#include "app/ContentAudit.h"
 #include "app/GameRegistry.h"
 #include "app/SdlWindowBackend.h"
-#include "game/state/ContentCheck.h"
-#include "platform/ads/AdsConfig.h"
 #include "platform/app/AppLoop.h"
 #include "platform/app/AppOptions.h"
 #include "platform/app/AssetPaths.h"
@@ -34,9 +33,7 @@ constexpr std::uint64_t kHeadlessSeed = 1;
 constexpr const char* kLoadingScene = "Loading";
 
 int checkContent(const AssetPaths& assets, std::ostream& out) {
-    std::vector<std::string> problems =
-        game::checkContent(assets.content, std::filesystem::path(assets.art).parent_path());
-    AdsConfig::load(assets.content + "/ads.json", problems);
+    const std::vector<std::string> problems = auditContent(assets);
     for (const auto& p : problems) out << p << "\n";
     if (problems.empty()) out << "content: no problems in " << assets.content << "\n";
     return problems.empty() ? 0 : 1;
@@ -169,6 +166,12 @@ int runProgram(const std::vector<std::string>& args, std::ostream& out, std::ost
             for (const auto& e : script->errors) err << e << "\n";
             return 2;
         }
+    }
+    // Broken content stops the game before it touches the save, with what --check-content says.
+    if (const std::vector<std::string> problems = auditContent(assets); !problems.empty()) {
+        for (const auto& p : problems) err << p << "\n";
+        err << "farm: the content has problems (listed above); nothing was started\n";
+        return 1;
     }
     SessionDef def = sessionDef(o, assets, dataDir);
     return o.headless ? runHeadlessGame(o, std::move(def), script.get(), err)

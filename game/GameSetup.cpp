@@ -6,12 +6,16 @@
 
 #include "game/TutorialSetup.h"
 #include "game/ads/AdsSetup.h"
+#include "game/animals/AnimalsSetup.h"
 #include "game/core/CoreSetup.h"
 #include "game/core/InterstitialLink.h"
 #include "game/crops/CropsSetup.h"
+#include "game/factories/FactoriesSetup.h"
 #include "game/map/MapSetup.h"
+#include "game/placing/PlacingSetup.h"
 #include "game/rewards/RewardsSetup.h"
 #include "game/shell/ShellSetup.h"
+#include "game/shop/ShopSetup.h"
 #include "game/sound/SoundSetup.h"
 #include "game/state/GameContent.h"
 #include "game/trade/TradeSetup.h"
@@ -54,8 +58,12 @@ void registerGame(platform::Engine& engine) {
     registerShell(engine);
     registerRewards(engine);
     registerCrops(engine);
+    registerAnimals(engine);
     registerTrade(engine);
+    registerFactories(engine);
     registerMap(engine);
+    registerPlacing(engine);
+    registerShop(engine);
     registerTutorial(engine);
     registerAds(engine);
     const std::string scenesDir = engine.contentDir() + "/scenes";

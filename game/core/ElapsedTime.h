@@ -6,11 +6,11 @@
 // after a 31st (by a day), at New Year (by most of a year) and whenever the device clock is set
 // back: `now - start` then reads negative though real time went on. Such a reading never costs the
 // player anything; what that means depends on the timer:
-//   ClockBack::Finish   a timer the player waits out for a gain (growing, producing): it has run
-//                       out, 0 left.
-//   ClockBack::Restart  a timer that takes something away or blocks the player (withering, ...):
-//                       it starts again from now, the whole duration left. The caller saves `now`
-//                       as the new start (see clockFellBack), so later readings agree.
+//   ClockBack::Finish   growing crops: the crop has ripened, 0 left.
+//   ClockBack::Restart  a timer that takes something away or blocks the player (withering, animals,
+//                       the pet, factories, the well): it starts again from now, the whole
+//                       duration left, so nobody waits longer than one full duration. The caller
+//                       saves `now` as the new start (see clockFellBack), so later readings agree.
 // Otherwise: duration - (now - start), below 0 once the timer ran out long ago, kept within int
 // range whatever a damaged save holds. A forward jump (the end of February, the clock set ahead)
 // cannot be told from real time passing and counts as it reads.
@@ -29,6 +29,12 @@ constexpr int timeLeft(int start, int now, int duration, ClockBack rule) {
     constexpr std::int64_t kFloor = -1000000000;
     const std::int64_t left = duration - elapsed;
     return left < kFloor ? static_cast<int>(kFloor) : static_cast<int>(left);
+}
+
+// Seconds left of a production (an animal, the pet, a factory's product, the well): never below 0.
+constexpr int productionRemaining(int duration, int start, int now) {
+    const int left = timeLeft(start, now, duration, ClockBack::Restart);
+    return left < 0 ? 0 : left;
 }
 
 }  // namespace game

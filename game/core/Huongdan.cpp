@@ -159,6 +159,17 @@ void Huongdan::huongdanthuhoachlua() {
     Until::checkThuhoachlua = true;
 }
 
+void Huongdan::huongdanKhicau() {
+    GameManagerControll* gm = GameManagerControll::instance;
+    platform::GameObject* balloon = scene().findWithTag(kBalloonTag);
+    if (!gm || !balloon) return;
+    // A balloon sent again after a restart is still out at the edge of the map, beyond the camera's
+    // bounds: the camera waits where it will stop, and the hand rides it in.
+    const platform::GameObject* giftPoint = gm->tfKhicau.empty() ? nullptr : gm->tfKhicau.front().get();
+    gm->_camView(giftPoint ? giftPoint->position() : balloon->position());
+    sinhHand(kHandTap, balloon->position(), balloon);
+}
+
 void Huongdan::hoanthanhHuongdan() {
     destroyHand();
     disbaleHandMap();
@@ -306,7 +317,6 @@ void Huongdan::onChatTap(ChatBox& chat) {
     chat.closeChatBox();
     // The next line is stored first, so the step shown below does not open this box again.
     prefs->setChat(line->next);
-    GameManagerControll* gm = GameManagerControll::instance;
     switch (line->action) {
         case NpcAction::StartHarvest:
             prefs->setBuocHuongdan(kStepHarvest);
@@ -338,11 +348,7 @@ void Huongdan::onChatTap(ChatBox& chat) {
             handOn(kHandTap, scene().findWithTag(kPenTag));
             break;
         case NpcAction::ShowBalloon:
-            // The balloon may still be flying in: the hand rides on it.
-            if (platform::GameObject* balloon = scene().findWithTag(kBalloonTag); balloon && gm) {
-                gm->_camView(balloon->position());
-                sinhHand(kHandTap, balloon->position(), balloon);
-            }
+            huongdanKhicau();
             break;
         case NpcAction::Finish:
             hoanthanhHuongdan();

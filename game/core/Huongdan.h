@@ -49,6 +49,8 @@ public:
     void huongdanclickdatnha();
     // After a sickle drop: the hand to the next ripe tutorial plot, or the order step.
     void huongdanthuhoachlua();
+    // The hand on the balloon, the camera where the balloon waits for its tap.
+    void huongdanKhicau();
     // The end: pointers removed, the tutorial flags and step cleared, the daily-reward check.
     void hoanthanhHuongdan();
     // A dialog was opened by index; the order dialog at step 2 points at the order.

@@ -36,6 +36,8 @@ struct SubsystemLinks {
     // The pet kind: show pet `id` at the pet's place, replacing the one shown; `newlyChosen` starts
     // its production from now.
     std::function<void(int id, bool newlyChosen)> showPet;
+    // The shop dialog, which the pet house opens on its pets tab; none until the shop is in the scene.
+    std::function<platform::GameObject*()> dialogShop;
 };
 
 // Process-wide; cleared at every start of the game.

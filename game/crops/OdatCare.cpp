@@ -132,12 +132,23 @@ platform::Routine OdatControll::chaycayheo() {
 
 // --- the shovel -------------------------------------------------------------------------------
 
+void OdatControll::clearTreeKeys(PlayerPrefsController& prefs) {
+    if (!isTree()) return;
+    setTuoinuocCayll(prefs, loodat, idOdat, 0);
+    setCayllLon(prefs, loodat, idOdat, 0);
+    setTimeStartHeo(prefs, loodat, idOdat, 0);
+    setCayheo(prefs, loodat, idOdat, 0);
+}
+
 void OdatControll::xoaCayll() {
     PlayerPrefsController* prefs = prefsOrNull();
     if (!prefs) return;
     destroyMarker();
+    // The plot is saved empty and its tree state cleared in the same frame: leaving during the
+    // digging must not hand the withering to the next tree planted here.
     setTimeStartCay(*prefs, loodat, idOdat, 0);
     removeCayOdat(*prefs, loodat, idOdat);
+    clearTreeKeys(*prefs);
     startRoutine(delayXoacayll());
 }
 
@@ -147,13 +158,6 @@ platform::Routine OdatControll::delayXoacayll() {
         scene().destroy(dig, kDigAnimationSeconds);
     }
     co_await platform::WaitSeconds{kDigSeconds};
-    PlayerPrefsController* prefs = prefsOrNull();
-    if (prefs && isTree()) {
-        setTuoinuocCayll(*prefs, loodat, idOdat, 0);
-        setCayllLon(*prefs, loodat, idOdat, 0);
-        setTimeStartHeo(*prefs, loodat, idOdat, 0);
-        setCayheo(*prefs, loodat, idOdat, 0);
-    }
     GameManagerControll* gm = managerOrNull();
     if (gm) gm->playEff(kRemovedEffect, gameObject().position());
     timeClockHeo = -1;

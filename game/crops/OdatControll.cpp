@@ -157,6 +157,7 @@ void OdatControll::trongcay(int id) {
     dropEffect(seed.iconMake);
     showStage(1);
     setPlanted();
+    clearTreeKeys(*prefs);  // a tree starts fresh whatever an earlier one left
     saveCayOdat(*prefs, loodat, idOdat, idCay);
     prefs->exceptCoin(seed.giamua);
     gm->loadUIMain();

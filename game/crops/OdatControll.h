@@ -24,6 +24,7 @@ class SpriteRenderer;
 namespace game {
 
 struct NongSan;
+class PlayerPrefsController;
 
 class OdatControll : public platform::Component,
                      public platform::MouseHandler,
@@ -105,6 +106,8 @@ private:
     void dropEffect(const std::string& icon);
     void setBoxClick(bool on);
     void destroyMarker();
+    // Zeroes a tree plot's water-and-wither keys.
+    void clearTreeKeys(PlayerPrefsController& prefs);
     platform::GameObject* showMarker(const platform::Ref<platform::GameObject>& templ);
     void tap();
     void tutorialTap();

@@ -103,8 +103,12 @@ void LockmapControll::btnYesBuyClick() {
     }
     Until::showPanel = false;
     if (platform::GameObject* d = dialogBuy.get()) d->setActive(false);
+    // The area and its tools are saved with the payment, in this frame; the routine only shows it.
     prefs->exceptCoin(coin);
     prefs->exceptGem(gem);
+    setLockmap(*prefs, idmap, 1);
+    prefs->addKho(gm->idCua, kSawsGiven);
+    prefs->addKho(gm->idThuocno, kDynamiteGiven);
     startRoutine(delayUnlockMap(idmap));
 }
 
@@ -117,15 +121,10 @@ platform::Routine LockmapControll::delayUnlockMap(int id) {
     a->_camView();
     gm->playEff(kUnlockEffect, a->gameObject().position());
     co_await platform::WaitSeconds{kUnlockSeconds};
-    PlayerPrefsController* prefs = PlayerPrefsController::instance;
     a = opening.get();
-    gm = GameManagerControll::instance;
-    if (!a || !gm || !prefs) co_return;
-    setLockmap(*prefs, id, 1);
+    if (!a) co_return;
     a->showLock(false);
     callLink(links().sinhObjThuhoach, &a->gameObject(), 0, "momap");
-    prefs->addKho(gm->idCua, kSawsGiven);
-    prefs->addKho(gm->idThuocno, kDynamiteGiven);
     setAreaCollider(a, false);
     a->loadBoxClick();
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The purchase of locked map areas: the dialog with an area's gold and gem price and, once paid,
-// the opening itself (the camera moves over, effect 5 plays, the area is saved open and gives a
-// saw and two dynamite to start clearing). Also holds the tool animations of rubbish clearing.
+// the opening itself. The payment, the open area and its saw and two dynamite are saved in the
+// frame of the confirm; then the camera moves over, effect 5 plays and the lock goes. Also holds the tool
+// animations of rubbish clearing.
 #include <vector>
 
 #include "platform/scene/GameObject.h"

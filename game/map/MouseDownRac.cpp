@@ -52,7 +52,11 @@ int MouseDownRac::idmap() const {
 void MouseDownRac::loadIdvp() { idVpPhamap = toolKindOfName(gameObject().name()); }
 
 void MouseDownRac::saveXoarac() {
-    if (PlayerPrefsController* prefs = PlayerPrefsController::instance) xoarac(*prefs, idmap(), idrac);
+    PlayerPrefsController* prefs = PlayerPrefsController::instance;
+    if (!prefs) return;
+    xoarac(*prefs, idmap(), idrac);
+    // Written with the clearing and its payment, not when the pop-up shows.
+    prefs->addExp(kClearExp);
 }
 
 void MouseDownRac::startXoarac(int idvp) { startRoutine(delayXoarac(idvp)); }
@@ -119,7 +123,6 @@ platform::Routine MouseDownRac::delayXoarac(int idvp) {
     if (gm) gm->playEff(isStoneName(name) ? kStoneEffect : kClearEffect, gameObject().position());
     co_await platform::WaitSeconds{kEffectSeconds};
     callLink(links().sinhObjThuhoach, &gameObject(), 0, std::string(object_tag::kRac));
-    if (PlayerPrefsController* prefs = PlayerPrefsController::instance) prefs->addExp(1);
     scene().destroy(&gameObject());
 }
 

@@ -27,7 +27,7 @@ public:
     bool vacham = true;  // reacts to an overlapping tool (not for 2 s after a reaction)
 
     void loadIdvp();
-    // Writes this object's clearing record.
+    // Writes this object's clearing record and the experience it gives.
     void saveXoarac();
     // The clearing animation with tool kind `idvp`; the object is gone at its end.
     void startXoarac(int idvp);
@@ -38,6 +38,7 @@ public:
     void onTriggerStay2D(platform::Collider2D& other) override;
 
     static constexpr float kVachamSeconds = 2;
+    static constexpr int kClearExp = 1;
     static constexpr float kToolAnimSeconds = 1.2f;
     static constexpr float kFallSeconds = 1;
     static constexpr float kEffectSeconds = 0.7f;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "game/core/GameManagerControll.h"
+#include "game/core/SubsystemLinks.h"
 #include "game/core/Until.h"
 #include "game/sound/SoundController.h"
 #include "game/state/PlayerPrefsController.h"
@@ -64,7 +65,8 @@ platform::Routine MouseDownScale::scaleSmall() {
 }
 
 void MouseDownScale::openPetShop() {
-    // Until the scene has a shop the pet house only bounces.
+    if (!dialogShop && links().dialogShop) dialogShop = links().dialogShop();
+    // Without a shop in the scene the pet house only bounces.
     platform::GameObject* shop = dialogShop.get();
     if (!shop) return;
     shop->setActive(true);

@@ -1,8 +1,8 @@
 #pragma once
 // A map object that bounces when tapped (the fixed houses): it grows to 1.05 in 0.05 s and
 // settles back to 1 in 0.1 s after a 0.1 s pause, keeping a mirrored object mirrored, with
-// sound 0. The pet house ("nhapets") then opens the shop on its pets tab, once the scene has a
-// shop. Taps are ignored during the tutorial.
+// sound 0. The pet house ("nhapets") then opens the shop on its pets tab (the shop the scene has,
+// when `dialogShop` is not set). Taps are ignored during the tutorial.
 #include "game/core/TapRule.h"
 #include "platform/input/PointerHandlers.h"
 #include "platform/scene/GameObject.h"

@@ -8,6 +8,7 @@
 #include "game/shell/MouseDownCloseDialog.h"
 #include "game/shell/MouseDownObjOpenDialog.h"
 #include "game/shell/OnPointerClickCloseDialog.h"
+#include "game/shell/SaveNotice.h"
 #include "game/shell/Vocabulary.h"
 #include "platform/scene/Engine.h"
 
@@ -31,6 +32,7 @@ void registerShell(platform::Engine& engine) {
     c.add<MouseDownObjOpenDialog>("MouseDownObjOpenDialog");
     c.add<MouseDownCloseDialog>("MouseDownCloseDialog");
     c.add<OnPointerClickCloseDialog>("OnPointerClickCloseDialog");
+    c.add<SaveNotice>("SaveNotice");
 }
 
 }  // namespace game

@@ -63,6 +63,14 @@ inline constexpr std::string_view kLuoiliem = "luoiliem";          // the sickle
 inline constexpr std::string_view kGiothuhoach = "giothuhoach";    // the basket that picks trees
 inline constexpr std::string_view kBinhtuoinuoc = "binhtuoinuoc";  // the watering can
 inline constexpr std::string_view kVatpham = "vatpham";            // a tool that clears litter
+inline constexpr std::string_view kTuithucan = "tuithucan";        // a feed bag
 }  // namespace follower_tag
+
+// What an animal or the pet is doing (`MouseDownConvat::trangthai`, `PetsControll::trangthai`).
+namespace animal_state {
+inline constexpr std::string_view kNull = "null";            // hungry, or its reward collected
+inline constexpr std::string_view kPhattrien = "phattrien";  // producing
+inline constexpr std::string_view kThuhoach = "thuhoach";    // the product waits
+}  // namespace animal_state
 
 }  // namespace game

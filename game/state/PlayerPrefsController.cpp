@@ -64,6 +64,24 @@ int PlayerPrefsController::readInt(std::string_view key) const {
     return s ? s->getInt(key) : 0;
 }
 
+float PlayerPrefsController::readFloat(std::string_view key) const {
+    platform::PreferenceStore* s = store();
+    return s ? s->getFloat(key) : 0.0f;
+}
+
+void PlayerPrefsController::writeFloat(std::string_view key, float value) {
+    if (platform::PreferenceStore* s = store()) s->setFloat(key, value);
+}
+
+std::string PlayerPrefsController::readString(std::string_view key, std::string_view def) const {
+    const platform::PreferenceStore* s = store();
+    return s ? s->getString(key, def) : std::string(def);
+}
+
+void PlayerPrefsController::writeString(std::string_view key, std::string_view value) {
+    if (platform::PreferenceStore* s = store()) s->setString(key, value);
+}
+
 void PlayerPrefsController::writeInt(std::string_view key, int value) {
     if (platform::PreferenceStore* s = store()) s->setInt(key, value);
 }

@@ -76,9 +76,14 @@ public:
 
     static constexpr float kRecheckDelaySeconds = 5;
 
-    // Plain int keys, for the key groups kept in their own files (plots, orders, map, rewards).
+    // Plain keys, for the key groups kept in their own files (plots, orders, map, rewards).
     int readInt(std::string_view key) const;
     void writeInt(std::string_view key, int value);
+    float readFloat(std::string_view key) const;
+    void writeFloat(std::string_view key, float value);
+    // A text key never written reads as `def`.
+    std::string readString(std::string_view key, std::string_view def = {}) const;
+    void writeString(std::string_view key, std::string_view value);
     bool hasKey(std::string_view key) const;
 
 protected:

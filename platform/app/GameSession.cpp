@@ -20,14 +20,7 @@ GameSession::GameSession(SessionDef def) : def_(std::move(def)) {
     adsDef_ = std::move(ads.offline);
 }
 
-GameSession::~GameSession() {
-    stop();
-    killed_.clear();
-    for (const auto& dir : scratchDirs_) {
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
-    }
-}
+GameSession::~GameSession() { stop(); }
 
 bool GameSession::fail(Failure failure, std::string message) {
     failure_ = failure;
@@ -49,12 +42,15 @@ bool GameSession::start() {
     Engine& engine = *live->engine;
     engine.setLogEcho(def_.echoLog);
 
-    PreferenceStore::OpenResult opened = PreferenceStore::open(saveFile_);
-    for (const auto& line : opened.report) engine.log(line);
+    PreferenceStore::OpenResult opened = PreferenceStore::open(saveFile_, def_.openSave);
     if (!opened.store) {
+        // The last line says why and becomes the error, printed once; the others led up to it.
         std::string why = opened.report.empty() ? "unknown error" : opened.report.back();
+        if (!opened.report.empty()) opened.report.pop_back();
+        for (const auto& line : opened.report) engine.log(line);
         return fail(Failure::Save, "cannot open the save \"" + saveFile_ + "\": " + why);
     }
+    for (const auto& line : opened.report) engine.log(line);
     live->store = std::move(opened.store);
     live->device = def_.makeAudio ? def_.makeAudio() : nullptr;
     if (!live->device) {
@@ -135,21 +131,24 @@ bool GameSession::kill() {
         std::unique_ptr<Live> dead = std::move(live_);
         dead->engine->setCommitHook({});
         dead->engine->setLogEcho(false);
-        // The save is held exclusively, so the new run can only open it once this one lets go.
+        // The save closes first, dropping what was not committed, as a killed process would. The
+        // killed run's destroy hooks then run against a scratch store and a silent device, before
+        // the next start sets its singletons, and nothing of it stays in memory.
         std::string pattern = (std::filesystem::temp_directory_path() / "farm-killed-XXXXXX").string();
-        if (mkdtemp(pattern.data())) {
-            scratchDirs_.push_back(pattern);
+        const bool scratchMade = mkdtemp(pattern.data()) != nullptr;
+        if (scratchMade)
             dead->scratch = PreferenceStore::open(std::filesystem::path(pattern) / "save.db").store;
-        }
         dead->engine->setStore(dead->scratch.get());
         dead->store.reset();
-        // A killed app makes no more sound: its device goes, a silent one takes its place.
         auto silent = std::make_unique<RecordingAudioDevice>();
         dead->engine->setAudio(silent.get());
         dead->audio.reset();
-        dead->device = std::move(silent);
+        dead->device.reset();
         dead->recording = nullptr;
-        killed_.push_back(std::move(dead));
+        dead->engine.reset();
+        dead.reset();
+        std::error_code ec;
+        if (scratchMade) std::filesystem::remove_all(pattern, ec);
     }
     return start();
 }

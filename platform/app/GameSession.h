@@ -39,6 +39,7 @@ struct SessionDef {
     // as the window does, so scripts can check which page a button opens.
     std::function<bool(const std::string&)> openUrl;
     bool echoLog = true;  // platform log lines also go to stderr
+    SaveRecovery::Opener openSave;  // how save files are opened (tests); none: SQLite as it is
     int screenWidth = 1280, screenHeight = 720;
 };
 
@@ -56,8 +57,8 @@ public:
     bool start();
     // Leaves cleanly (commit, every scene destroyed so each onDestroy runs, commit) and starts again.
     bool restart();
-    // Ends at once: writes not yet committed are lost and no destroy hook runs; then starts again
-    // from what the disk holds. (The killed run's objects stay in memory until the session ends.)
+    // Ends at once: writes not yet committed are lost and no destroy hook reaches the save; then
+    // starts again from what the disk holds. The killed run is freed before the new one starts.
     bool kill();
     // Leaves cleanly; the session can start again.
     void stop();
@@ -85,7 +86,7 @@ public:
 private:
     // Declared so that the engine goes first and the services it points at after it.
     struct Live {
-        std::unique_ptr<PreferenceStore> scratch;  // a killed run's stand-in save
+        std::unique_ptr<PreferenceStore> scratch;  // a killed run's stand-in save, for its destroy hooks
         std::unique_ptr<PreferenceStore> store;
         std::unique_ptr<AudioDevice> device;
         RecordingAudioDevice* recording = nullptr;
@@ -105,12 +106,6 @@ private:
     OfflineAdsDef adsDef_;
     std::vector<std::string> adsErrors_;
     std::unique_ptr<Live> live_;
-    // Killed runs stay here, untouched, until the session ends. Their save is closed at the kill
-    // (dropping what was not committed) and their sound device too; their engines point at a
-    // scratch store and a silent device instead, which their destroy hooks use when the session
-    // ends and which are then thrown away. (So game code reaches both through the engine.)
-    std::vector<std::unique_ptr<Live>> killed_;
-    std::vector<std::string> scratchDirs_;
     Failure failure_ = Failure::None;
     std::string error_;
     std::string lastCommitError_;

@@ -40,6 +40,7 @@ std::unique_ptr<GameSession> makeSession(const HeadlessGameDef& def, const std::
     s.registerGame = def.registerGame;
     s.textMeasurer = text;
     s.echoLog = def.echoLog;
+    s.openSave = def.openSave;
     return std::make_unique<GameSession>(std::move(s));
 }
 

@@ -35,6 +35,7 @@ struct HeadlessGameDef {
     AssetPaths assets = AssetPaths::fromEnvironment();
     bool echoLog = false;     // platform log lines also to stderr
     bool measureText = true;  // measure texts with the real fonts, as the program does
+    SaveRecovery::Opener openSave;  // how save files are opened; none: as the program does
 };
 
 struct ScriptResult {

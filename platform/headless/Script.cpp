@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -17,10 +18,14 @@ using Args = std::vector<std::string>;
 
 constexpr double kDefaultDragSeconds = 0.5;
 
+// One day of game time (5,184,000 frames): longer waits are typing slips, and far longer ones
+// overflowed the frame count.
+constexpr double kMaxSeconds = 86400;
+
 bool parseSeconds(const std::string& s, double& out) {
     const char* end = s.data() + s.size();
     auto [p, ec] = std::from_chars(s.data(), end, out);
-    return ec == std::errc{} && p == end && std::isfinite(out) && out >= 0;
+    return ec == std::errc{} && p == end && std::isfinite(out) && out >= 0 && out <= kMaxSeconds;
 }
 
 bool parseInt(const std::string& s, long long& out) {
@@ -73,7 +78,7 @@ std::string oneText(const Args& a, ScriptCommand& c) {
 }
 
 std::string parseWait(const Args& a, ScriptCommand& c) {
-    if (a.size() != 1 || !parseSeconds(a[0], c.seconds)) return "needs SECONDS, a number of 0 or more";
+    if (a.size() != 1 || !parseSeconds(a[0], c.seconds)) return "needs SECONDS, a number from 0 to 86400";
     return {};
 }
 
@@ -103,7 +108,7 @@ std::string parseDrag(const Args& a, ScriptCommand& c) {
 std::string parseHold(const Args& a, ScriptCommand& c) {
     if (a.size() != 2) return "needs a selector and SECONDS";
     if (auto e = addSelector(a[0], c); !e.empty()) return e;
-    if (!parseSeconds(a[1], c.seconds)) return "needs SECONDS, a number of 0 or more, after the selector";
+    if (!parseSeconds(a[1], c.seconds)) return "needs SECONDS, a number from 0 to 86400, after the selector";
     return {};
 }
 
@@ -299,8 +304,11 @@ Script Script::parse(std::string_view text, std::string name) {
 }
 
 Script Script::load(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    // A folder opens as a stream too and reads as an empty script.
+    std::error_code ec;
+    std::ifstream in;
+    if (std::filesystem::is_regular_file(file, ec)) in.open(file, std::ios::binary);
+    if (!in.is_open() || !in) {
         Script s;
         s.name = file;
         s.errors.push_back(file + ": cannot read the script");

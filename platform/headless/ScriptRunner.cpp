@@ -119,6 +119,12 @@ void ScriptRunner::writeJson(const ScriptCommand& c, const std::string& text) {
 
 namespace {
 
+// Saved strings and keys are outside input: bytes that are not UTF-8 are shown as U+FFFD instead
+// of stopping the dump.
+std::string dumpJson(const nlohmann::json& doc) {
+    return doc.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
 const PrefEntry* findEntry(const std::vector<PrefEntry>& entries, const std::string& key) {
     for (const auto& e : entries)
         if (e.key == key) return &e;
@@ -209,10 +215,10 @@ void ScriptRunner::execute(const ScriptCommand& c) {
             return;
         }
         case Kind::DumpPrefs:
-            writeJson(c, dumpPrefs(session.store()).dump(2));
+            writeJson(c, dumpJson(dumpPrefs(session.store())));
             return;
         case Kind::DumpScene:
-            writeJson(c, dumpScene(engine()).dump(2));
+            writeJson(c, dumpJson(dumpScene(engine())));
             return;
         case Kind::SetPref:
             if (const auto* i = std::get_if<std::int32_t>(&c.value))

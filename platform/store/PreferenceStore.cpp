@@ -6,20 +6,20 @@
 #include <cassert>
 #include <limits>
 
-#include "platform/store/SaveRecovery.h"
-
 namespace platform {
 
-PreferenceStore::OpenResult PreferenceStore::open(const std::filesystem::path& file) {
+PreferenceStore::OpenResult PreferenceStore::open(const std::filesystem::path& file,
+                                                  SaveRecovery::Opener opener) {
     assert(file.has_filename() && "open needs the path of the save file");
     if (!file.has_filename())
         return {nullptr, {"Cannot open the save: no file name given (\"" + file.string() + "\")."}};
-    SaveRecovery::Outcome recovered = SaveRecovery(file).openSave();
+    SaveRecovery::Outcome recovered = SaveRecovery(file, std::move(opener)).openSave();
     OpenResult result{nullptr, std::move(recovered.report)};
     if (!recovered.db) return result;
     std::unique_ptr<PreferenceStore> store(new PreferenceStore(std::move(recovered.db)));
     if (!store->prepare(result.report)) return result;
     store->load(result.report);
+    store->start_ = recovered.start;
     result.store = std::move(store);
     return result;
 }

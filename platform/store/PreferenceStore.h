@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/store/PrefValue.h"
+#include "platform/store/SaveRecovery.h"
 #include "platform/store/SqliteConnection.h"
 #include "platform/store/SqliteStatement.h"
 
@@ -29,8 +30,8 @@ class PreferenceStore {
     };
 
     // Checks the save, backs it up or recovers it (see SaveRecovery), then reads it whole. A save
-    // that does not exist yet starts empty.
-    static OpenResult open(const std::filesystem::path& file);
+    // that does not exist yet starts empty. `opener` stands in for how files are opened (tests).
+    static OpenResult open(const std::filesystem::path& file, SaveRecovery::Opener opener = {});
 
     ~PreferenceStore();
     PreferenceStore(const PreferenceStore&) = delete;
@@ -55,6 +56,8 @@ class PreferenceStore {
     // lastError() names the file and the cause.
     bool commit();
     const std::string& lastError() const { return lastError_; }
+    // Whether this start found the save as it was left, or restored or replaced it.
+    SaveRecovery::Start start() const { return start_; }
 
     // Every key with its value, sorted by key (byte order), uncommitted writes included.
     std::vector<PrefEntry> entries() const;
@@ -85,6 +88,7 @@ class PreferenceStore {
     KeySet dirtyKeys_;           // written or deleted since the last commit
     bool clearPending_ = false;  // deleteAll() since the last commit
     std::string lastError_;
+    SaveRecovery::Start start_ = SaveRecovery::Start::AsSaved;
 };
 
 }  // namespace platform

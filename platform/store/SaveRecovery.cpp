@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <array>
+#include <cctype>
+#include <cerrno>
 #include <system_error>
 
 namespace platform {
@@ -39,7 +41,18 @@ void removeScratch(const fs::path& file) {
     for (const char* suffix : kCompanionSuffixes) fs::remove(withSuffix(file, suffix), ec);
 }
 
+// Why the system lets SQLite only read a file, as "permission denied" or "read-only file system".
+std::string writeRefusal(const fs::path& file) {
+    const int cause = ::access(file.c_str(), W_OK) != 0 ? errno : EACCES;
+    std::string reason = std::error_code(cause, std::generic_category()).message();
+    if (!reason.empty()) reason[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(reason[0])));
+    return reason;
+}
+
 }  // namespace
+
+SaveRecovery::SaveRecovery(fs::path save, Opener opener)
+    : save_(std::move(save)), opener_(opener ? std::move(opener) : Opener(&SqliteConnection::open)) {}
 
 fs::path SaveRecovery::backupPath(const fs::path& save, int generation) {
     return withSuffix(save, ".bak" + std::to_string(generation));
@@ -58,7 +71,7 @@ std::string SaveRecovery::quoted(const fs::path& file) const {
 
 SaveRecovery::Outcome SaveRecovery::openSave() {
     auto db = folderIsWritable() ? findUsableSave() : nullptr;
-    return {std::move(db), std::move(report_)};
+    return {std::move(db), std::move(report_), start_};
 }
 
 std::unique_ptr<SqliteConnection> SaveRecovery::findUsableSave() {
@@ -66,7 +79,7 @@ std::unique_ptr<SqliteConnection> SaveRecovery::findUsableSave() {
     if (saveExisted) {
         std::optional<SaveProblem> problem;
         if (auto db = openChecked(save_, problem)) {
-            takeBackup(*db);
+            backUpIfClean(*db);
             return db;
         }
         if (!mayReplace(*problem)) return nullptr;
@@ -80,6 +93,7 @@ std::unique_ptr<SqliteConnection> SaveRecovery::findUsableSave() {
     if (failed_) return nullptr;
     auto db = createEmpty();
     if (db) {
+        start_ = Start::StartedAfresh;
         note("No good backup of " + quoted(save_) +
              " was found: started an empty save. The damaged files are kept beside it.");
     }
@@ -99,6 +113,10 @@ bool SaveRecovery::mayReplace(const SaveProblem& problem) {
             note("Cannot open the save " + quoted(save_) +
                  ": it was written by a newer version of the game (" + problem.reason +
                  "). The file was left untouched.");
+            return false;
+        case SaveProblem::Kind::NotWritable:
+            note("Cannot write the save " + quoted(save_) + ": " + problem.reason +
+                 ". Nothing was changed; allow writing to the file and start again.");
             return false;
     }
     return false;
@@ -124,9 +142,16 @@ bool SaveRecovery::folderIsWritable() {
 std::unique_ptr<SqliteConnection> SaveRecovery::openChecked(const fs::path& file,
                                                             std::optional<SaveProblem>& problem) {
     SqliteError error;
-    auto db = SqliteConnection::open(file, SqliteConnection::Mode::Existing, error);
+    auto db = opener_(file, SqliteConnection::Mode::Existing, error);
     if (!db) {
         problem = SaveSchema::problemFromError(error.code, error.message);
+        return nullptr;
+    }
+    // Asked for a file it may not write, SQLite opens it for reading only and says nothing; the
+    // first read of its log would then fail as if the file were damaged. (Asked before any read:
+    // a damaged header also makes the file read-only, and that is damage.)
+    if (db->readOnly()) {
+        problem = SaveProblem{SaveProblem::Kind::NotWritable, writeRefusal(file)};
         return nullptr;
     }
     // The lock taken by the first read is then held until the connection closes: a second copy of
@@ -181,7 +206,7 @@ bool SaveRecovery::moveAside() {
 bool SaveRecovery::copyDatabase(SqliteConnection& source, const fs::path& target, std::string& error) {
     removeScratch(target);
     SqliteError openError;
-    auto dest = SqliteConnection::open(target, SqliteConnection::Mode::CreateIfMissing, openError);
+    auto dest = opener_(target, SqliteConnection::Mode::CreateIfMissing, openError);
     if (!dest) {
         error = openError.message;
         return false;
@@ -205,14 +230,27 @@ bool SaveRecovery::copyDatabase(SqliteConnection& source, const fs::path& target
     return true;
 }
 
+void SaveRecovery::backUpIfClean(SqliteConnection& db) {
+    const int badRows = SaveSchema::countBadRows(db);
+    if (badRows == 0) {
+        takeBackup(db);
+        return;
+    }
+    note("The save " + quoted(save_) + " has " +
+         (badRows < 0 ? std::string("entries that cannot be read")
+                      : std::to_string(badRows) + " bad entries") +
+         "; it is not copied into the backups, which are kept as they were.");
+}
+
 void SaveRecovery::takeBackup(SqliteConnection& db) {
     const fs::path fresh = withSuffix(save_, ".bak-new");
     const fs::path newest = backupPath(save_, 1);
     std::string error;
-    if (!copyDatabase(db, fresh, error)) {
+    std::optional<SaveProblem> copyProblem;
+    if (!copyDatabase(db, fresh, error) || !openChecked(fresh, copyProblem)) {
         removeScratch(fresh);
-        note("Could not back up the save " + quoted(save_) + ": " + error +
-             ". The earlier backups are kept.");
+        note("Could not back up the save " + quoted(save_) + ": " +
+             (copyProblem ? copyProblem->reason : error) + ". The earlier backups are kept.");
         return;
     }
     // The newest backup moves down only when it is good, so a bad copy never pushes out the last
@@ -259,6 +297,7 @@ std::unique_ptr<SqliteConnection> SaveRecovery::restoreNewestBackup() {
             failed_ = true;
             return nullptr;
         }
+        start_ = Start::RestoredBackup;
         note("Restored the backup " + quoted(backup) + " into " + quoted(save_) +
              "; progress made since that backup is not in it.");
         return db;
@@ -271,7 +310,7 @@ std::unique_ptr<SqliteConnection> SaveRecovery::createEmpty() {
     removeScratch(fresh);
     const std::optional<std::string> schemaError = [&]() -> std::optional<std::string> {
         SqliteError error;
-        auto db = SqliteConnection::open(fresh, SqliteConnection::Mode::CreateIfMissing, error);
+        auto db = opener_(fresh, SqliteConnection::Mode::CreateIfMissing, error);
         if (!db) return error.message;
         return SaveSchema::create(*db);
     }();

@@ -6,6 +6,7 @@
 //   s.damaged-N        saves found damaged, oldest first (with their -wal/-shm if they had any)
 //   s.new, s.bak-new, s.restoring   files being built; renamed into place only when complete
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,12 +19,20 @@ namespace platform {
 
 class SaveRecovery {
   public:
-    struct Outcome {
-        std::unique_ptr<SqliteConnection> db;  // null when nothing usable could be opened
-        std::vector<std::string> report;       // what was found and done, one line each
+      // What the player must be told about the start, beyond the report.
+      enum class Start { AsSaved, RestoredBackup, StartedAfresh };
+
+      struct Outcome {
+          std::unique_ptr<SqliteConnection> db;  // null when nothing usable could be opened
+          std::vector<std::string> report;       // what was found and done, one line each
+          Start start = Start::AsSaved;
     };
 
-    explicit SaveRecovery(std::filesystem::path save) : save_(std::move(save)) {}
+    // How files are opened; tests stand in for a system that refuses writes.
+    using Opener = std::function<std::unique_ptr<SqliteConnection>(const std::filesystem::path&,
+                                                                   SqliteConnection::Mode, SqliteError&)>;
+
+    explicit SaveRecovery(std::filesystem::path save, Opener opener = {});
 
     // Runs once per start, before the game reads anything.
     Outcome openSave();
@@ -42,14 +51,17 @@ class SaveRecovery {
     void takeBackup(SqliteConnection& db);
     std::unique_ptr<SqliteConnection> restoreNewestBackup();
     std::unique_ptr<SqliteConnection> createEmpty();
+    void backUpIfClean(SqliteConnection& db);
     bool copyDatabase(SqliteConnection& source, const std::filesystem::path& target, std::string& error);
     bool renameInto(const std::filesystem::path& from, const std::filesystem::path& to);
     void note(std::string line) { report_.push_back(std::move(line)); }
     std::string quoted(const std::filesystem::path& file) const;
 
     std::filesystem::path save_;
+    Opener opener_;
     std::vector<std::string> report_;
     bool failed_ = false;  // set with a report line when recovery had to stop
+    Start start_ = Start::AsSaved;
 };
 
 }  // namespace platform

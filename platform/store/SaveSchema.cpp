@@ -29,7 +29,8 @@ std::optional<SaveProblem> damaged(std::string reason) {
 }
 
 std::optional<SaveProblem> checkIntegrity(SqliteConnection& db) {
-    SqliteStatement check = db.prepare("PRAGMA quick_check(3)");
+    // The quick check passes a flipped bit in a key, which then reads as another key.
+    SqliteStatement check = db.prepare("PRAGMA integrity_check(3)");
     if (!check.valid()) return failure(db);
     std::string findings;
     int rc;
@@ -75,6 +76,26 @@ std::optional<SaveProblem> checkPrefsTable(SqliteConnection& db) {
     return std::nullopt;
 }
 
+// Some damage, such as a stray version byte in the header, leaves a file readable and every
+// write refused.
+std::optional<SaveProblem> checkWritable(SqliteConnection& db) {
+    const bool ok = db.exec("BEGIN IMMEDIATE") == SQLITE_OK &&
+                    db.exec("INSERT OR REPLACE INTO meta(key, value) VALUES('write-check', 1)") == SQLITE_OK;
+    const SqliteError error = db.lastError();
+    if (db.inTransaction()) db.exec("ROLLBACK");
+    if (ok) return std::nullopt;
+    if ((error.code & 0xff) == SQLITE_READONLY)
+        return damaged("it cannot be written (" + error.message + ")");
+    return SaveSchema::problemFromError(error.code, error.message);
+}
+
+constexpr const char* kCountBadRowsSql =
+    "SELECT count(*) FROM prefs WHERE typeof(key) != 'text'"
+    " OR (type = 1 AND (typeof(ival) != 'integer' OR ival NOT BETWEEN -2147483648 AND 2147483647))"
+    " OR (type = 2 AND typeof(fval) NOT IN ('real', 'null'))"
+    " OR (type = 3 AND typeof(sval) != 'text')"
+    " OR type NOT IN (1, 2, 3)";
+
 }  // namespace
 
 std::optional<std::string> SaveSchema::create(SqliteConnection& db) {
@@ -96,7 +117,14 @@ std::optional<std::string> SaveSchema::create(SqliteConnection& db) {
 std::optional<SaveProblem> SaveSchema::check(SqliteConnection& db) {
     if (auto problem = checkIntegrity(db)) return problem;
     if (auto problem = checkFormat(db)) return problem;
-    return checkPrefsTable(db);
+    if (auto problem = checkPrefsTable(db)) return problem;
+    return checkWritable(db);
+}
+
+int SaveSchema::countBadRows(SqliteConnection& db) {
+    SqliteStatement count = db.prepare(kCountBadRowsSql);
+    if (!count.valid() || count.step() != SQLITE_ROW) return -1;
+    return static_cast<int>(count.columnInt(0));
 }
 
 SaveProblem SaveSchema::problemFromError(int code, const std::string& message) {

@@ -13,6 +13,7 @@ struct SaveProblem {
         Damaged,      // corrupt, not a database, or without our tables: replace it from a backup
         InUse,        // locked by another program: leave it alone
         NewerFormat,  // written by a newer build: leave it alone
+        NotWritable,  // the system refuses to let us write it (permissions, read-only disk): leave it alone
     };
     Kind kind;
     std::string reason;
@@ -24,8 +25,12 @@ class SaveSchema {
 
     // Creates the tables of an empty save inside one transaction.
     static std::optional<std::string> create(SqliteConnection& db);
-    // Runs the integrity check and compares the tables with ours.
+    // Runs the full integrity check, compares the tables with ours and tries a write that is rolled
+    // back: a file SQLite can read but not write is no save.
     static std::optional<SaveProblem> check(SqliteConnection& db);
+    // Rows our writer never makes (unknown type, value of the wrong kind or out of range); -1 when
+    // the count cannot be read.
+    static int countBadRows(SqliteConnection& db);
     // Classifies an SQLite failure met while reading a save.
     static SaveProblem problemFromError(int code, const std::string& message);
 };

@@ -6,7 +6,7 @@ namespace platform {
 
 std::unique_ptr<SqliteConnection> SqliteConnection::open(const std::filesystem::path& file, Mode mode,
                                                          SqliteError& error) {
-    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX;
+    int flags = SQLITE_OPEN_NOMUTEX | (mode == Mode::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE);
     if (mode == Mode::CreateIfMissing) flags |= SQLITE_OPEN_CREATE;
     sqlite3* db = nullptr;
     const int rc = sqlite3_open_v2(file.c_str(), &db, flags, nullptr);
@@ -46,6 +46,8 @@ SqliteError SqliteConnection::lastError() const {
 bool SqliteConnection::inTransaction() const {
     return sqlite3_get_autocommit(db_) == 0;
 }
+
+bool SqliteConnection::readOnly() const { return sqlite3_db_readonly(db_, "main") == 1; }
 
 void SqliteConnection::keepLogOnClose() {
     sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);

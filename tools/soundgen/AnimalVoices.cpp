@@ -1,6 +1,6 @@
 // Farm animals by source and filter. Each voice is its pitch line, its mouth shapes (formants) and
 // its texture: a cow glides low through "mmm-ooo", a sheep pulses "baa", a goat bleats faster and
-// rougher, a pig grunts through its nose, hens cluck and a rooster crows.
+// rougher, a pig grunts through its nose, hens cluck, a rooster crows and a dog barks.
 #include "tools/soundgen/Effects.h"
 #include "tools/soundgen/FormantVoice.h"
 
@@ -174,6 +174,32 @@ Clip roosterCrow() {
     v.seed = 231;
     Clip clip;
     clip.mix(0.0, renderVoice(v));
+    return clip;
+}
+
+Clip dogBark() {
+    // "Woof-woof": two short barks, each a sharp rise and a quick fall through an open mouth, rough
+    // and breathy; the second a little lower.
+    Clip clip;
+    const double scales[] = {1.0, 0.92};
+    for (int i = 0; i < 2; ++i) {
+        const double len = 0.2;
+        VoiceDef v;
+        v.seconds = len;
+        v.pitch = Contour{{0.0, 280.0}, {0.04, 420.0}, {0.09, 380.0}, {len, 240.0}}.scaled(scales[i]);
+        v.amplitude = {{0.0, 0.0}, {0.012, 1.0}, {0.08, 0.75}, {len, 0.0}};
+        v.formants = {
+            {Contour{{0.0, 450.0}, {0.04, 800.0}, {len, 550.0}}, 160.0, 1.0},
+            {Contour{{0.0, 1200.0}, {0.05, 1500.0}, {len, 1250.0}}, 240.0, 0.75},
+            {2800.0, 420.0, 0.3},
+        };
+        v.tilt = 0.8;
+        v.jitter = 0.05;
+        v.roughness = 0.55;
+        v.breath = 0.35;
+        v.seed = 261 + static_cast<std::uint64_t>(i);
+        clip.mix(0.3 * i, renderVoice(v));
+    }
     return clip;
 }
 

@@ -21,6 +21,7 @@ Clip brownCowMoo();
 Clip sheepBaa();
 Clip goatBleat();
 Clip roosterCrow();
+Clip dogBark();
 
 // Birds of the ambience.
 Clip birdChirp();

@@ -34,6 +34,7 @@ constexpr std::array kRecipes = {
     Recipe{"rooster.wav", roosterCrow, false},
     Recipe{"goat.wav", goatBleat, false},
     Recipe{"brown_cow.wav", brownCowMoo, false},
+    Recipe{"dog_bark.wav", dogBark, false},
     Recipe{"farm_theme.wav", farmTheme, true},
 };
 }  // namespace

@@ -8,8 +8,8 @@
 
 namespace soundgen {
 
-// The game addresses effects 0 to 25.
-inline constexpr int kEffectCount = 26;
+// The game addresses effects 0 to 26.
+inline constexpr int kEffectCount = 27;
 
 struct BankEntry {
     int index = 0;

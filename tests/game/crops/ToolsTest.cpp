@@ -117,6 +117,48 @@ TEST(Shovel, DigsOutOnlyTheTreeItWasTakenFor) {
     EXPECT_EQ(farm.plot(kTrees, 0)->ttodat, "tuoinuoc");
 }
 
+// Saved keys of a withered tree.
+Saved withered(int id, int since) {
+    Saved keys = waiting(id, since);
+    keys.push_back({keyCayheo(kTrees, id), 1});
+    return keys;
+}
+
+void expectCleanTreeKeys(const Farm& farm, int id) {
+    for (const std::string& key : {keyTuoinuoc(kTrees, id), keyCayllLon(kTrees, id),
+                                   keyTimeStartHeo(kTrees, id), keyCayheo(kTrees, id)})
+        EXPECT_EQ(farm.saved(key), 0) << key;
+}
+
+// The plot is written empty and its tree state cleared in one frame: a kill during the digging
+// left the withering for the next tree planted there.
+TEST(Shovel, ATreeDugOutAndKilledDuringTheDiggingLeavesCleanKeys) {
+    const int now = 16880400;
+    Farm farm(all(withered(0, now - 100), Saved{{kTrees + "slodatkhoa", 1}, {kTrees + "slodat", 1}}));
+    lookAt(farm, -12.0, 2.0);
+    farm.run("tap " + plotSel(kTrees, 0) + "\nwait 0.5\ndrag type:DragLuoiliem[xoacay=true] " +
+             plotSel(kTrees, 0) + " " + plotSel(kTrees, 0) + " 1");
+    ASSERT_EQ(farm.saved(keyCayOdat(kTrees, 0)), 0);
+    farm.game.kill();
+    farm.game.frames(2);
+    expectCleanTreeKeys(farm, 0);
+    farm.plot(kTrees, 0)->trongcay(kApple);
+    EXPECT_EQ(farm.plot(kTrees, 0)->ttodat, "caypt");
+}
+
+TEST(Planting, ATreeStartsFromCleanKeysWhateverTheEmptyPlotHeld) {
+    const int now = 16880400;
+    Saved stale = withered(0, now - 100);
+    stale.front().second = 0;  // the plot is empty, its tree keys left over
+    Farm farm(all(stale, Saved{{kTrees + "slodatkhoa", 1}, {kTrees + "slodat", 1}}));
+    ASSERT_EQ(farm.plot(kTrees, 0)->ttodat, "null");
+    farm.plot(kTrees, 0)->trongcay(kApple);
+    EXPECT_EQ(farm.plot(kTrees, 0)->ttodat, "caypt");
+    expectCleanTreeKeys(farm, 0);
+    farm.restartWith({});
+    EXPECT_EQ(farm.plot(kTrees, 0)->ttodat, "caypt") << "not restored withered";
+}
+
 TEST(HarvestPopup, GivesOneBonusToolOrPillAboutOneTimeInTen) {
     Farm farm;
     platform::GameObject& at = farm.plot(kFirst, 0)->gameObject();

@@ -120,22 +120,56 @@ TEST(MapAreas, BuyingGlidesTheCameraOntoTheAreaAndOpensItASecondLater) {
     EXPECT_FALSE(map.area(0)->fog->activeSelf());
 }
 
-// A clearing is saved before its animation plays, so one cut short by closing the game counts.
-TEST(MapAreas, ClearingCutShortCountsAtTheNextStartWithoutItsExperience) {
-    MapGame map;
-    map.game.prefs().setInt("lockmap0", 1);
-    map.game.prefs().setInt("vpkho79", 1);
-    map.game.prefs().setInt("exp", 0);
-    map.restart();
-    map.lookAt({8.5f, -0.5f});
-    map.run(
-        "tap \"name:Map/Lockmaps/Lockmap 0/sto 2\"\nwait 0.1\npress type:DragLuoiliem\n"
-        "move \"name:Map/Lockmaps/Lockmap 0/sto 2\"\nwait 0.3\nrelease");
-    EXPECT_EQ(map.saved("vpkho79"), 0);
-    map.restart();
-    map.game.wait(0.6);
-    EXPECT_EQ(map.rubbish(0, "sto 2"), nullptr);
-    EXPECT_EQ(map.saved("exp"), 0);
+// A payment and what it buys are saved in the same frame: leaving during the animation that
+// follows, by a kill or a clean exit, keeps both.
+void leave(MapGame& map, bool killed) {
+    if (killed) {
+        map.game.kill();
+        map.game.frames(2);
+    } else {
+        map.restart();
+    }
+}
+
+TEST(MapAreas, AnAreaBoughtAndLeftDuringItsOpeningIsOpenWithItsToolsAtTheNextStart) {
+    for (const bool killed : {true, false}) {
+        SCOPED_TRACE(killed ? "killed" : "clean exit");
+        MapGame map;
+        map.lookAt({4, 2});
+        map.game.prefs().setInt("level", 6);
+        const int coins = map.prefs().getCoin(), gems = map.prefs().getGem();
+        const int saws = map.prefs().getVpKho(map.gm().idCua);
+        const int dynamite = map.prefs().getVpKho(map.gm().idThuocno);
+        LockmapControll::instance->showDialogBuy(0, 500, 6, map.area(0)->gameObject().position());
+        map.run("tap button:btnYesBuyClick\nwait 0.3");
+        leave(map, killed);
+        EXPECT_EQ(map.prefs().getCoin(), coins - 500);
+        EXPECT_EQ(map.prefs().getGem(), gems - 6);
+        EXPECT_EQ(map.saved("lockmap0"), 1);
+        EXPECT_EQ(map.prefs().getVpKho(map.gm().idCua), saws + LockmapControll::kSawsGiven);
+        EXPECT_EQ(map.prefs().getVpKho(map.gm().idThuocno), dynamite + LockmapControll::kDynamiteGiven);
+        EXPECT_FALSE(colliderOn(map.area(0))) << "the opened area takes no more taps";
+    }
+}
+
+TEST(MapAreas, AClearingLeftDuringItsAnimationCountsWithItsExperience) {
+    for (const bool killed : {true, false}) {
+        SCOPED_TRACE(killed ? "killed" : "clean exit");
+        MapGame map;
+        map.game.prefs().setInt("lockmap0", 1);
+        map.game.prefs().setInt("vpkho79", 1);
+        map.game.prefs().setInt("exp", 0);
+        map.restart();
+        map.lookAt({8.5f, -0.5f});
+        map.run(
+            "tap \"name:Map/Lockmaps/Lockmap 0/sto 2\"\nwait 0.1\npress type:DragLuoiliem\n"
+            "move \"name:Map/Lockmaps/Lockmap 0/sto 2\"\nwait 0.3\nrelease");
+        EXPECT_EQ(map.saved("vpkho79"), 0);
+        leave(map, killed);
+        map.game.wait(0.6);
+        EXPECT_EQ(map.rubbish(0, "sto 2"), nullptr);
+        EXPECT_EQ(map.saved("exp"), 1);
+    }
 }
 
 // Regression: a second Yes while the diamond dialog closes paid a second diamond for one clearing.
@@ -224,7 +258,7 @@ TEST(MapHouses, MirroredPetHouseBouncesAndStaysMirrored) {
     map.run("wait 0.3");
     EXPECT_NEAR(house->localScale().x, -1, 1e-4);
     EXPECT_NEAR(house->localScale().y, 1, 1e-4);
-    EXPECT_FALSE(Until::showPanel) << "without a shop the pet house opens nothing";
+    EXPECT_TRUE(Until::showPanel) << "the pet house opens the shop";
 }
 
 TEST(MapHouses, LevelUpTestObjectRaisesTheLevelAndFillsTheWarehouse) {

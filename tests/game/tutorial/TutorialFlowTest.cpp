@@ -182,3 +182,40 @@ TEST(TutorialChat, TheGuideSpeaksVietnameseOnAVietnameseDevice) {
 
 }  // namespace
 }  // namespace game::test
+
+namespace game::test {
+namespace {
+
+// On screen: a tap there reaches it.
+bool onScreen(const NewPlayer& p, const platform::GameObject& o) {
+    const platform::Vec2 s = p.camera().worldToScreen(o.position().xy());
+    return s.x > 0 && s.y > 0 && s.x < 1280 && s.y < 720;
+}
+
+// Regression: a balloon sent again after a restart at step 10 took the camera off the map with it,
+// out where the balloon enters, and the player never saw it arrive.
+TEST(TutorialResume, TheBalloonSentAgainAtStepTenIsWaitedForOnTheMapAndEndsTheTutorial) {
+    NewPlayer p;
+    p.restartAt(10, 11, 3);
+    p.run(
+        "wait 1.5\nexpect-active name:TutorialCanvas/dialogNVHD true\ntap "
+        "name:TutorialCanvas/dialogNVHD\nwait 1.5");
+    const platform::GameObject* balloon = p.game.scene()->findWithTag("khicau");
+    ASSERT_NE(balloon, nullptr) << "the tutorial's balloon is sent again";
+    const platform::Vec2 view = p.camera().gameObject().position().xy();
+    const GameManagerControll& gm = p.gm();
+    ASSERT_FALSE(gm.tfKhicau.empty());
+    expectNear(view, NewPlayer::viewOn(*gm.tfKhicau.front()), "the camera waits at the gift point");
+    ASSERT_NE(p.hand(), nullptr);
+    EXPECT_EQ(p.hand()->parent(), balloon) << "the hand rides the balloon";
+    // The balloon flies in from the edge of the map and stops in view.
+    p.run("wait 30");
+    EXPECT_TRUE(onScreen(p, *balloon));
+    p.run("tap tag:khicau\nwait 0.5");
+    EXPECT_EQ(p.saved("huongdan"), 1);
+    EXPECT_EQ(p.saved("buochuongdan"), 0);
+    EXPECT_EQ(p.hand(), nullptr);
+}
+
+}  // namespace
+}  // namespace game::test

@@ -51,5 +51,35 @@ TEST(TutorialScreenshots, TheGuideAndTheHandsOfTheFirstFourSteps) {
         EXPECT_TRUE(std::filesystem::exists(shot(name))) << name;
 }
 
+// From the feed mill on, as far as the tutorial itself goes: the guide, the shop pointer, the
+// shop's hands on the feed mill and the chicken coop, and the hand riding the balloon in.
+TEST(TutorialScreenshots, TheShopAndBalloonStepsInBothLanguages) {
+    for (const std::string language : {"en", "vi"}) {
+        const auto name = [&](const std::string& n) { return shot(n + "_" + language); };
+        {
+            NewPlayer p(language);
+            p.restartAt(5, 7, 2);
+            p.run("wait 1.6\nscreenshot " + name("guide_shop") +
+                  "\ntap name:TutorialCanvas/dialogNVHD\nwait 1.5\n" + "screenshot " +
+                  name("pointer_shop_button") + "\ntap name:MainScreen/Shop\nwait 1\nscreenshot " +
+                  name("hand_shop_mill"));
+        }
+        {
+            NewPlayer p(language);
+            p.restartAt(7, 10, 3);
+            p.run("wait 1.5\ntap name:MainScreen/Shop\nwait 1\nscreenshot " + name("hand_shop_coop"));
+        }
+        {
+            NewPlayer p(language);
+            p.restartAt(10, 11, 3);
+            p.run("wait 1.6\ntap name:TutorialCanvas/dialogNVHD\nwait 30\nscreenshot " +
+                  name("hand_balloon"));
+        }
+        for (const char* n :
+             {"guide_shop", "pointer_shop_button", "hand_shop_mill", "hand_shop_coop", "hand_balloon"})
+            EXPECT_TRUE(std::filesystem::exists(name(n))) << n;
+    }
+}
+
 }  // namespace
 }  // namespace game::test

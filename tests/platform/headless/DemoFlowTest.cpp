@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
-
-#include <nlohmann/json.hpp>
+#include <sqlite3.h>
 
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "app/GameRegistry.h"
@@ -83,7 +83,37 @@ TEST(DemoFlowTest, ProgramRunsAScriptAndExitsWithItsOutcome) {
         "play.txt:2: expect-scene MainMenu\n  expected: scene \"MainMenu\"\n  found: scene \"Loading\"\n");
     const ProgramRun bad = runScript("flow-bad", "wait 1\nwait for it\n");
     EXPECT_EQ(bad.code, 2);
-    EXPECT_EQ(bad.err, "play.txt:2: wait: needs SECONDS, a number of 0 or more (wait SECONDS)\n");
+    EXPECT_EQ(bad.err, "play.txt:2: wait: needs SECONDS, a number from 0 to 86400 (wait SECONDS)\n");
+}
+
+TEST(DemoFlowTest, AFolderGivenAsTheScriptIsRefused) {
+    const std::string dir = std::string(FARM_BINARY_DIR) + "/tests/platform/headless/flow-folder";
+    std::filesystem::create_directories(dir + "/play");
+    std::ostringstream out, err;
+    EXPECT_EQ(
+        farm::runProgram({"--headless", "--data-dir", dir + "/data", "--script", dir + "/play"}, out, err),
+        2);
+    EXPECT_EQ(err.str(), dir + "/play: cannot read the script\n");
+}
+
+TEST(DemoFlowTest, ASaveThatCannotBeOpenedIsReportedOnce) {
+    ASSERT_EQ(runScript("flow-newer", "wait 0.1\n").code, 0);
+    const std::string save =
+        std::string(FARM_BINARY_DIR) + "/tests/platform/headless/flow-newer/data/save.db";
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(save.c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, "UPDATE meta SET value = 9 WHERE key = 'format'", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    const std::string dir = std::string(FARM_BINARY_DIR) + "/tests/platform/headless/flow-newer";
+    std::ostringstream out, err;
+    EXPECT_EQ(farm::runProgram({"--headless", "--data-dir", dir + "/data", "--script", dir + "/play.txt"},
+                               out, err),
+              1);
+    const std::string e = err.str();
+    const std::string why = "written by a newer version of the game";
+    ASSERT_NE(e.find(why), std::string::npos) << e;
+    EXPECT_EQ(e.find(why), e.rfind(why)) << "printed twice:\n" << e;
 }
 
 TEST(DemoFlowTest, SameSeedAndClockEndInTheSameSave) {

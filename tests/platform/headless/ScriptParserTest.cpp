@@ -75,8 +75,11 @@ TEST(ScriptParserTest, BadLinesNameTheLineAndWhatIsWrong) {
          "s:1: unknown command \"jump\"; the commands are wait, frames, tap, press, move, release, drag, "
          "hold, key, clock, restart, kill, background, foreground, screenshot, dump-prefs, dump-scene, "
          "set-pref, expect-pref, expect-text, expect-active, expect-scene, expect-log, ads"},
-        {"wait soon", "s:1: wait: needs SECONDS, a number of 0 or more (wait SECONDS)"},
-        {"wait -1", "s:1: wait: needs SECONDS, a number of 0 or more (wait SECONDS)"},
+        {"wait soon", "s:1: wait: needs SECONDS, a number from 0 to 86400 (wait SECONDS)"},
+        {"wait -1", "s:1: wait: needs SECONDS, a number from 0 to 86400 (wait SECONDS)"},
+        // Far longer waits overflowed the frame count: 1e13 ended at once, 1e12 never.
+        {"wait 1e12", "s:1: wait: needs SECONDS, a number from 0 to 86400 (wait SECONDS)"},
+        {"wait 1e13", "s:1: wait: needs SECONDS, a number from 0 to 86400 (wait SECONDS)"},
         {"frames 2.5", "s:1: frames: needs N, a whole number of 0 or more (frames N)"},
         {"tap", "s:1: tap: needs one selector (tap SEL)"},
         {"tap plot",

@@ -182,6 +182,16 @@ TEST_F(HeadlessTest, DumpsShowThePrefsAndTheObjectTree) {
     EXPECT_TRUE(scene["persistent"].is_array());
 }
 
+// Saved keys and strings are outside input: bytes that are not UTF-8 must not stop the dump.
+TEST_F(HeadlessTest, DumpsOfKeysAndStringsThatAreNotUtf8ShowReplacementCharacters) {
+    const std::string dir = game.dataDir();
+    game.prefs().setString("name\xff", std::string("L\xe0n"));
+    auto r = game.run("dump-prefs " + dir + "/prefs.json");
+    ASSERT_TRUE(r) << r.message;
+    EXPECT_EQ(readJson(dir + "/prefs.json"),
+              nlohmann::json::parse(R"({"name\ufffd": {"type": "string", "value": "L\ufffdn"}})"));
+}
+
 TEST_F(HeadlessTest, ScreenshotHoldsThePicture) {
     const std::string file = game.dataDir() + "/shot.png";
     auto r = game.run("screenshot " + file);

@@ -2,10 +2,12 @@
 // possible.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "platform/store/PreferenceStore.h"
 #include "platform/store/SaveRecovery.h"
+#include "platform/store/SqliteConnection.h"
 #include "tests/platform/store/StoreTestFiles.h"
 
 namespace {
@@ -65,6 +67,22 @@ const Damage kDamages[] = {
      [](const fs::path& f) {
          fs::remove(f);
          storetest::execSql(f, "CREATE TABLE notes(body TEXT); INSERT INTO notes VALUES('hello');");
+     }},
+    // SQLite then opens the file for reading only: the integrity check passes and every write fails.
+    {"write version above 2 in the header",
+     [](const fs::path& f) {
+         std::string bytes = storetest::readBytes(f);
+         bytes[18] = 3;
+         storetest::writeBytes(f, bytes);
+     }},
+    // The quick check passes this; the key would read as "odat950".
+    {"a flipped bit in a key",
+     [](const fs::path& f) {
+         std::string bytes = storetest::readBytes(f);
+         const std::size_t at = bytes.find("odat150");
+         ASSERT_NE(at, std::string::npos);
+         bytes[at + 4] ^= 0x08;
+         storetest::writeBytes(f, bytes);
      }},
     {"a wrong prefs table",
      [](const fs::path& f) {
@@ -209,8 +227,8 @@ TEST_F(SaveRecoveryTest, AFolderThatCannotHoldTheSaveIsReported) {
     }
 }
 
-TEST_F(SaveRecoveryTest, BadEntriesAreNamedAndReadAsNeverWritten) {
-    playSession(1);
+TEST_F(SaveRecoveryTest, BadEntriesAreNamedAndReadAsNeverWrittenAndKeptOutOfTheBackups) {
+    playThreeSessions();
     storetest::execSql(save,
                        "INSERT INTO prefs VALUES('alien', 9, 1, NULL, NULL);"
                        "INSERT INTO prefs VALUES('huge', 1, 1099511627776, NULL, NULL);"
@@ -222,7 +240,55 @@ TEST_F(SaveRecoveryTest, BadEntriesAreNamedAndReadAsNeverWritten) {
             << joined(opened.report);
         EXPECT_FALSE(opened.store->hasKey(key));
     }
-    EXPECT_EQ(opened.store->getInt("session"), 1);
+    EXPECT_EQ(opened.store->getInt("session"), 3);
+    EXPECT_TRUE(contains(opened.report, "has 3 bad entries; it is not copied into the backups"))
+        << joined(opened.report);
+    EXPECT_EQ(storetest::storedInt(bak(1), "session"), 2);
+    EXPECT_EQ(storetest::storedInt(bak(2), "session"), 1);
+}
+
+// Every file in the folder with its bytes.
+std::vector<std::string> folderContents(const fs::path& folder) {
+    std::vector<std::string> files;
+    for (const auto& entry : fs::directory_iterator(folder))
+        files.push_back(entry.path().filename().string() + ":" + storetest::readBytes(entry.path()));
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+// The system refusing writes (a write-protected file, a read-only disk) makes SQLite open the save
+// for reading only. Tests run as root, who may write anyway, so the refusal is stood in for.
+TEST_F(SaveRecoveryTest, ASaveTheSystemWillNotLetUsWriteIsReportedAndLeftAlone) {
+    const SaveRecovery::Opener refuseWritingTheSave =
+        [this](const fs::path& file, platform::SqliteConnection::Mode mode, platform::SqliteError& error) {
+            if (file == save) mode = platform::SqliteConnection::Mode::ReadOnly;
+            return platform::SqliteConnection::open(file, mode, error);
+        };
+    for (const bool killed : {false, true}) {
+        SCOPED_TRACE(killed ? "after a kill" : "after a clean exit");
+        fs::remove_all(dir.path());
+        fs::create_directory(dir.path());
+        playThreeSessions();
+        if (killed) {
+            // Copied while the store is open, the files are what a kill leaves: the save and its log.
+            auto open = PreferenceStore::open(save);
+            open.store->setInt("session", 4);
+            ASSERT_TRUE(open.store->commit());
+            fs::copy_file(save, dir / "k");
+            fs::copy_file(save.string() + "-wal", dir / "k-wal");
+            open.store.reset();
+            fs::rename(dir / "k", save);
+            fs::rename(dir / "k-wal", save.string() + "-wal");
+        }
+        const std::vector<std::string> before = folderContents(dir.path());
+
+        auto opened = PreferenceStore::open(save, refuseWritingTheSave);
+        EXPECT_EQ(opened.store, nullptr);
+        EXPECT_TRUE(contains(opened.report, "Cannot write the save " + quoted(save) + ": permission denied"))
+            << joined(opened.report);
+        EXPECT_FALSE(contains(opened.report, "damaged")) << joined(opened.report);
+        EXPECT_EQ(folderContents(dir.path()), before) << "nothing was moved, copied or rolled back";
+    }
 }
 
 }  // namespace

@@ -24,6 +24,7 @@ enum Effect {
     kRooster = 23,
     kGoat = 24,
     kBrownCow = 25,
+    kDog = 26,
 };
 
 ClipStats statsOf(int effect) {
@@ -46,6 +47,14 @@ TEST(Character, BiggerAnimalsHaveLowerVoices) {
     }
     EXPECT_LT(statsOf(kBrownCow).centroidHz, statsOf(kCow).centroidHz) << "the brown cow moos deeper";
     EXPECT_GT(statsOf(kRooster).pitchHz, statsOf(kSheep).pitchHz);
+}
+
+TEST(Character, TheDogBarksShortAndBetweenTheCowAndTheHen) {
+    // Two quick barks, not a held call: voiced, above a cow and below a hen.
+    const ClipStats dog = statsOf(kDog);
+    EXPECT_GT(dog.pitchHz, statsOf(kCow).pitchHz);
+    EXPECT_LT(dog.pitchHz, statsOf(kChicken).pitchHz);
+    EXPECT_LT(dog.centroidHz, 2000.0);
 }
 
 TEST(Character, SongbirdsAreHighAndTheCuckooAndDoveHoot) {

@@ -42,7 +42,7 @@ TEST(SoundBank, AcceptsAValidBank) {
     ASSERT_TRUE(load.bank.has_value()) << load.error;
     EXPECT_EQ(load.bank->effects[3].file, "harvest.wav");
     EXPECT_EQ(load.bank->folder, "sound");
-    // tap.wav is named 25 times but is one file.
+    // tap.wav is named 26 times but is one file.
     EXPECT_EQ(load.bank->files().size(), 3u);
 }
 
@@ -59,7 +59,7 @@ TEST(SoundBank, RefusesBadEntriesNamingTheFileAndEntry) {
         {"gap", bankWith(""), "effects index 3 is missing"},
         {"repeat", bankWith(R"({"index": 2, "file": "tap.wav"})"), "effects index 2 appears twice"},
         {"too high", bankWith(R"({"index": 40, "file": "tap.wav"})"),
-         "effects index 40 is out of range 0 to 25"},
+         "effects index 40 is out of range 0 to 26"},
         {"negative", bankWith(R"({"index": -1, "file": "tap.wav"})"), "effects index -1 is out of range"},
         {"no file", bankWith(R"({"index": 3})"),
          "effects entry 3 needs an integer \"index\" and a string \"file\""},

@@ -1,0 +1,78 @@
+#include "app/ContentAudit.h"
+
+#include <stdlib.h>
+
+#include <array>
+#include <filesystem>
+#include <string_view>
+#include <system_error>
+
+#include "app/GameRegistry.h"
+#include "game/state/ContentCheck.h"
+#include "platform/ads/AdsConfig.h"
+#include "platform/app/GameSession.h"
+
+namespace farm {
+
+namespace {
+
+using namespace platform;
+
+// The scenes GameRegistry.h promises.
+constexpr std::array<const char*, 4> kScenes = {"Loading", "MainMenu", "GamePlay", "Thank"};
+// Log lines of the game's start and scene loading that name broken content.
+constexpr std::array<std::string_view, 6> kProblemPrefixes = {
+    "content: ", "templates: ", "localisation: ", "sound: ", "scene ", "animator: "};
+constexpr std::int64_t kFrameMicros = 16667;
+
+bool isProblem(const std::string& line) {
+    for (std::string_view prefix : kProblemPrefixes)
+        if (line.compare(0, prefix.size(), prefix) == 0) return true;
+    return false;
+}
+
+// Starts the game on a scratch save and builds every scene, keeping what it logs about content.
+void auditScenes(const AssetPaths& assets, std::vector<std::string>& problems) {
+    std::string scratch = (std::filesystem::temp_directory_path() / "farm-audit-XXXXXX").string();
+    if (!::mkdtemp(scratch.data())) {
+        problems.push_back("content check: cannot make a scratch folder to build the scenes in");
+        return;
+    }
+    {
+        SessionDef def;
+        def.dataDir = scratch;
+        def.assets = assets;
+        def.clock = DeviceClock::virtualAt({2026, 6, 15, 9, 0, 0});
+        def.startScene = kScenes[0];
+        def.registerGame = game::registerGame;
+        def.echoLog = false;
+        GameSession session(std::move(def));
+        if (!session.start()) {
+            problems.push_back("content check: the game does not start: " + session.error());
+        } else {
+            Engine& engine = session.engine();
+            for (const char* name : kScenes) {
+                engine.loadScene(name);
+                engine.frame(kFrameMicros);
+            }
+            for (const std::string& line : engine.logLines())
+                if (isProblem(line)) problems.push_back(line);
+            session.stop();
+        }
+    }
+    std::error_code ec;
+    std::filesystem::remove_all(scratch, ec);
+}
+
+}  // namespace
+
+std::vector<std::string> auditContent(const AssetPaths& assets) {
+    std::vector<std::string> problems =
+        game::checkContent(assets.content, std::filesystem::path(assets.art).parent_path());
+    AdsConfig::load(assets.content + "/ads.json", problems);
+    // The game is not started on broken tables: it would stop at the first bad item id.
+    if (problems.empty()) auditScenes(assets, problems);
+    return problems;
+}
+
+}  // namespace farm

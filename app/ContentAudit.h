@@ -1,0 +1,16 @@
+#pragma once
+// The whole content check: the tables and their pictures, the ads settings, and what the game
+// itself reports when it starts and builds every scene (sounds, localisation, templates, scene
+// files), run headless on a scratch save. `--check-content` prints it; every start runs it and
+// refuses to play on broken content.
+#include <string>
+#include <vector>
+
+#include "platform/app/AssetPaths.h"
+
+namespace farm {
+
+// One line per problem, naming the file and the entry; none when the content is sound.
+std::vector<std::string> auditContent(const platform::AssetPaths& assets);
+
+}  // namespace farm
