@@ -36,6 +36,14 @@ bool PreferenceStore::prepare(std::vector<std::string>& report) {
     const bool wal = mode.valid() && mode.step() == SQLITE_ROW && mode.columnText(0) == "wal";
     mode = {};
     db_->exec(wal ? "PRAGMA synchronous=NORMAL" : "PRAGMA synchronous=FULL");
+    // Our own hook replaces SQLite's automatic checkpoints, which would sync inside a frame's commit.
+    if (wal) sqlite3_wal_hook(db_->handle(), &PreferenceStore::onWalCommit, this);
+    // Changing a row and changing it back in one transaction starts the log (see startLog); SQLite
+    // writes nothing for an update that leaves the row as it was.
+    if (wal) {
+        startLog_ = db_->prepare("UPDATE meta SET value = value + 1 WHERE key = 'format'");
+        endLog_ = db_->prepare("UPDATE meta SET value = value - 1 WHERE key = 'format'");
+    }
 
     begin_ = db_->prepare("BEGIN IMMEDIATE");
     commit_ = db_->prepare("COMMIT");
@@ -51,7 +59,19 @@ bool PreferenceStore::prepare(std::vector<std::string>& report) {
             return false;
         }
     }
+    startLog();  // a failure here shows again, and is reported, at the first commit
     return true;
+}
+
+// A log file that is new, or starts over after a checkpoint, has its header synced (and, when new,
+// its folder) by the first commit that writes to it. Writing one row, unchanged, at once does that
+// here, at open or in a quiet frame, so that the frames' commits only append.
+bool PreferenceStore::startLog() {
+    if (!startLog_.valid() || !endLog_.valid()) return true;
+    const bool ok = run(begin_) && run(startLog_) && run(endLog_) && run(commit_);
+    if (!ok && db_->inTransaction()) run(rollback_);
+    walPages_ = 0;  // an unchanged row: nothing worth a checkpoint of its own
+    return ok;
 }
 
 void PreferenceStore::load(std::vector<std::string>& report) {
@@ -122,9 +142,7 @@ std::string PreferenceStore::getString(std::string_view key, std::string_view de
     return value ? *value : std::string(def);
 }
 
-bool PreferenceStore::hasKey(std::string_view key) const {
-    return values_.find(key) != values_.end();
-}
+bool PreferenceStore::hasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
 
 template <typename Stored, typename Given>
 void PreferenceStore::write(std::string_view key, Given value) {
@@ -140,13 +158,9 @@ void PreferenceStore::write(std::string_view key, Given value) {
     markDirty(key);
 }
 
-void PreferenceStore::setInt(std::string_view key, std::int32_t value) {
-    write<std::int32_t>(key, value);
-}
+void PreferenceStore::setInt(std::string_view key, std::int32_t value) { write<std::int32_t>(key, value); }
 
-void PreferenceStore::setFloat(std::string_view key, float value) {
-    write<float>(key, value);
-}
+void PreferenceStore::setFloat(std::string_view key, float value) { write<float>(key, value); }
 
 void PreferenceStore::setString(std::string_view key, std::string_view value) {
     write<std::string>(key, value);
@@ -205,7 +219,30 @@ bool PreferenceStore::commit() {
     dirtyKeys_.clear();
     clearPending_ = false;
     lastError_.clear();
+    quietFrames_ = 0;
+    if (walPages_ >= kMaxWalPages) checkpoint();
     return true;
+}
+
+int PreferenceStore::onWalCommit(void* self, sqlite3* /*db*/, const char* /*name*/, int pages) {
+    static_cast<PreferenceStore*>(self)->walPages_ = pages;
+    return SQLITE_OK;
+}
+
+void PreferenceStore::noteQuietFrame() {
+    if (walPages_ == 0 || ++quietFrames_ < kQuietFramesForCheckpoint) return;
+    checkpoint();
+}
+
+bool PreferenceStore::checkpoint() {
+    quietFrames_ = 0;
+    int logPages = 0, folded = 0;
+    const int rc =
+        sqlite3_wal_checkpoint_v2(db_->handle(), nullptr, SQLITE_CHECKPOINT_PASSIVE, &logPages, &folded);
+    if (rc != SQLITE_OK) return false;
+    if (folded < logPages) return true;
+    walPages_ = 0;
+    return startLog();
 }
 
 std::vector<PrefEntry> PreferenceStore::entries() const {
