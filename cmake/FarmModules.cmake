@@ -1,6 +1,8 @@
 # Every folder under platform/, game/, app/, tools/, tests/ and bench/ that holds a CMakeLists.txt
 # is a module; the root adds them all, so a new module needs no edit here.
 
+include(${CMAKE_CURRENT_LIST_DIR}/FarmBuildSpeed.cmake)
+
 set(FARM_WARNINGS -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor -Wconversion -Wsign-conversion
                   -Wold-style-cast)
 
@@ -18,6 +20,7 @@ function(farm_library name)
   add_library(${name} STATIC ${ARG_SOURCES})
   farm_set_options(${name})
   target_link_libraries(${name} PUBLIC ${ARG_LIBS})
+  farm_use_precompiled_headers(${name} lib)
 endfunction()
 
 # farm_test(NAME SOURCES a_test.cpp LIBS lib1 lib2): one gtest binary, its cases registered with ctest.
@@ -28,6 +31,7 @@ function(farm_test name)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE FARM_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
                                              FARM_BINARY_DIR="${PROJECT_BINARY_DIR}")
+  farm_use_precompiled_headers(${name} test)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
 endfunction()
 
@@ -40,12 +44,15 @@ function(farm_bench name)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark)
   target_compile_definitions(${name} PRIVATE FARM_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
                                              FARM_BINARY_DIR="${PROJECT_BINARY_DIR}")
+  farm_use_precompiled_headers(${name} lib)
 endfunction()
 
 macro(farm_add_all_modules)
   if(FARM_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
     add_link_options(-fsanitize=address,undefined)
+    # The sanitized tests run about twice as fast optimised a little, and still report exact lines.
+    add_compile_options(-O1)
   endif()
   set(_farm_dirs "")
   set(_tops platform game app tools tests)
@@ -87,4 +94,5 @@ macro(farm_add_all_modules)
       add_subdirectory(${d})
     endif()
   endforeach()
+  farm_assign_precompiled_headers()
 endmacro()

@@ -8,7 +8,7 @@ build_dir=$1; build_type=$2; shift 2
 target=()
 if [ "${1:-}" = "--target" ]; then target=(--target "$2"); shift 2; fi
 
-packages=(build-essential cmake ninja-build pkg-config
+packages=(build-essential cmake ninja-build pkg-config lld
           libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
           libbox2d-dev libsqlite3-dev nlohmann-json3-dev
           libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core

@@ -1,0 +1,95 @@
+# Build speed: precompiled headers and a quicker linker (measured in README.md, "Build and test
+# time"). Unity builds are left out: many sources keep helpers of the same name in anonymous
+# namespaces (childAt, manager, str...), which clash once sources are compiled together.
+#
+# Every farm_library/farm_test/farm_bench target reuses one precompiled header of the standard
+# headers nearly every source pulls in (tests add GoogleTest); the JSON library stays out, it made
+# the header slower to load than it saved in the many sources that do not use it. GCC rejects a
+# precompiled header built with other feature macros, and SDL's flags (-pthread, -D_REENTRANT...)
+# reach every target linking the SDL back end, so those targets share a second header built with
+# SDL's flags. The header is chosen after all modules are added, when the link graph is known.
+
+option(FARM_PCH "Precompile the standard headers (and GoogleTest for tests)" ON)
+
+set(FARM_PCH_HEADERS <algorithm> <filesystem> <functional> <map> <memory> <optional> <random> <sstream>
+                     <string> <string_view> <variant> <vector>)
+
+# lld links the many test programs quicker than the default linker.
+include(CheckLinkerFlag)
+check_linker_flag(CXX -fuse-ld=lld FARM_HAVE_LLD)
+if(FARM_HAVE_LLD)
+  add_link_options(-fuse-ld=lld)
+endif()
+
+# kind: lib or test.
+function(farm_use_precompiled_headers target kind)
+  set_property(GLOBAL APPEND PROPERTY FARM_PCH_USERS "${target}:${kind}")
+endfunction()
+
+function(_farm_links_sdl target out)
+  set(result FALSE)
+  get_target_property(libs ${target} LINK_LIBRARIES)
+  foreach(lib IN LISTS libs)
+    if(lib STREQUAL "farm_sdl_flags")
+      set(result TRUE)
+    elseif(TARGET ${lib})
+      get_target_property(type ${lib} TYPE)
+      get_target_property(imported ${lib} IMPORTED)
+      if(NOT imported AND NOT type STREQUAL "INTERFACE_LIBRARY")
+        _farm_links_sdl(${lib} sub)
+        if(sub)
+          set(result TRUE)
+        endif()
+      endif()
+    endif()
+    if(result)
+      break()
+    endif()
+  endforeach()
+  set(${out} ${result} PARENT_SCOPE)
+endfunction()
+
+function(_farm_pch_target name kind sdl)
+  if(TARGET ${name})
+    return()
+  endif()
+  set(stub ${PROJECT_BINARY_DIR}/pch/${name}.cpp)
+  file(WRITE ${stub} "// The precompiled header's own translation unit.\n")
+  add_library(${name} OBJECT ${stub})
+  farm_set_options(${name})
+  set(headers ${FARM_PCH_HEADERS})
+  if(kind STREQUAL "test")
+    list(APPEND headers <gtest/gtest.h>)
+    target_link_libraries(${name} PRIVATE GTest::gtest)
+    target_compile_definitions(${name} PRIVATE FARM_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+                                               FARM_BINARY_DIR="${PROJECT_BINARY_DIR}")
+  endif()
+  if(sdl)
+    target_link_libraries(${name} PRIVATE farm_sdl_flags)
+  endif()
+  target_precompile_headers(${name} PRIVATE ${headers})
+endfunction()
+
+# Called once all modules are added.
+function(farm_assign_precompiled_headers)
+  if(NOT FARM_PCH)
+    return()
+  endif()
+  get_property(users GLOBAL PROPERTY FARM_PCH_USERS)
+  foreach(entry IN LISTS users)
+    string(REPLACE ":" ";" parts ${entry})
+    list(GET parts 0 target)
+    list(GET parts 1 kind)
+    get_target_property(disabled ${target} DISABLE_PRECOMPILE_HEADERS)
+    if(disabled)
+      continue()
+    endif()
+    _farm_links_sdl(${target} sdl)
+    set(pch farm_pch_${kind})
+    if(sdl)
+      string(APPEND pch _sdl)
+    endif()
+    _farm_pch_target(${pch} ${kind} ${sdl})
+    set_target_properties(${target} PROPERTIES PRECOMPILE_HEADERS_REUSE_FROM ${pch})
+  endforeach()
+endfunction()
