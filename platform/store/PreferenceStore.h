@@ -8,6 +8,7 @@
 // as a crash would. Main thread only.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -23,7 +24,7 @@
 namespace platform {
 
 class PreferenceStore {
-  public:
+public:
     struct OpenResult {
         std::unique_ptr<PreferenceStore> store;  // null when the save could not be opened at all
         std::vector<std::string> report;         // lines to print and log; empty on a normal start
@@ -62,9 +63,20 @@ class PreferenceStore {
     // Every key with its value, sorted by key (byte order), uncommitted writes included.
     std::vector<PrefEntry> entries() const;
 
-    const std::filesystem::path& file() const { return db_->file(); }
+    const std::filesystem::path& file() const { return file_; }
 
-  private:
+    // Points between the steps of replaceAll, for tests that stop the process there.
+    enum class ReplaceStep { CandidateBuilt, SaveClosed, Renamed };
+    using ReplaceHook = std::function<void(ReplaceStep)>;
+    // Makes `entries` the whole save: commits, builds the new file beside the save and checks it as
+    // a save is checked at start, closes the save, renames the new file over it in one step and
+    // opens it again with the full start check. A process killed at any point leaves the old save
+    // or the new one, never a mix. False, with the old save still open and unchanged, when any
+    // step before the rename fails; `report` says what was found and done.
+    bool replaceAll(const std::vector<PrefEntry>& entries, std::vector<std::string>& report,
+                    const ReplaceHook& hook = {});
+
+private:
     struct KeyHash {
         using is_transparent = void;
         std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
@@ -72,7 +84,11 @@ class PreferenceStore {
     using ValueMap = std::unordered_map<std::string, PrefValue, KeyHash, std::equal_to<>>;
     using KeySet = std::unordered_set<std::string, KeyHash, std::equal_to<>>;
 
-    explicit PreferenceStore(std::unique_ptr<SqliteConnection> db) : db_(std::move(db)) {}
+    PreferenceStore(std::unique_ptr<SqliteConnection> db, std::filesystem::path file,
+                    SaveRecovery::Opener opener)
+        : file_(std::move(file)), opener_(std::move(opener)), db_(std::move(db)) {}
+    bool reopen(std::vector<std::string>& report);
+    void closeDatabase();
     bool prepare(std::vector<std::string>& report);
     void load(std::vector<std::string>& report);
     template <typename Stored, typename Given>
@@ -81,7 +97,9 @@ class PreferenceStore {
     bool writeRow(const std::string& key);
     bool run(SqliteStatement& statement);
 
-    std::unique_ptr<SqliteConnection> db_;
+    std::filesystem::path file_;
+    SaveRecovery::Opener opener_;
+    std::unique_ptr<SqliteConnection> db_;  // null only after a replaced save failed to open again
     // Prepared once; declared after db_ so they are finalized before it closes.
     SqliteStatement begin_, commit_, rollback_, upsert_, erase_, clear_;
     ValueMap values_;
