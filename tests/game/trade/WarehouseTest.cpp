@@ -12,6 +12,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/view/Camera.h"
 #include "tests/game/trade/TradeFixture.h"
+#include "tests/game/core/KcConfirmSteps.h"
 
 namespace game::test {
 namespace {
@@ -183,6 +184,28 @@ TEST_F(Warehouse, ReopeningAlwaysEndsOnTheFirstTab) {
     EXPECT_EQ(tabSprite(0), "ui/tab_on");
     EXPECT_EQ(tabSprite(2), "ui/tab_off");
     EXPECT_EQ(idsOf(t.tiles()), (std::vector<int>{0, 18}));
+}
+
+TEST_F(Warehouse, WithAskingOnNoBuysNothing) {
+    t.save("Diamod", 12);
+    askBeforeDiamonds(*PlayerPrefsController::instance);
+    t.openWarehouse();
+    platform::GameObject* panelObject = t.game.scene()->instantiate(*t.kho().infoItem, t.kho().tfInfo.get());
+    const platform::Ref<platform::GameObject> opened(panelObject);
+    auto* buy = panelObject->getComponent<SellItemKho>();
+    buy->buyItem = true;
+    buy->idvp = 78;
+    buy->giavp = 5;
+    buy->btnCellClick();
+    EXPECT_EQ(kcQuestion(), spendQuestion(5));
+    t.run(kAnswerNo);
+    EXPECT_EQ(t.saved("Diamod"), 12);
+    EXPECT_EQ(t.saved("vpkho78"), 0);
+    EXPECT_TRUE(opened) << "the panel stays for another answer";
+    buy->btnCellClick();
+    t.run(kAnswerYes);
+    EXPECT_EQ(t.saved("Diamod"), 7);
+    EXPECT_EQ(t.saved("vpkho78"), 1);
 }
 
 TEST_F(Warehouse, BuyModeStopsWhereTheDiamondsRunOut) {
