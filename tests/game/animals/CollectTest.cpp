@@ -71,7 +71,8 @@ TEST(Collecting, WithAskingOnNoSpendsNothingOnAnAnimal) {
     PenFarm farm(saved);
     askBeforeDiamonds(*PlayerPrefsController::instance);
     ChuongController& pen = farm.putPen("cowhouse", kCell);
-    farm.run("tap " + world(farm.animal(pen, 0).gameObject().position()) + "\nwait 0.5\ntap button:_btnBuyClick\nframes 1");
+    farm.run("tap " + world(farm.animal(pen, 0).gameObject().position()) +
+             "\nwait 0.5\ntap button:_btnBuyClick\nframes 1");
     EXPECT_EQ(kcQuestion(), spendQuestion(4));
     farm.run(kAnswerNo + "\nwait 1.5");
     EXPECT_EQ(farm.saved("Diamod"), 10);

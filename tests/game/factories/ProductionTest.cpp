@@ -134,7 +134,8 @@ TEST(Production, WithAskingOnNoSpendsNothingOnTheHeadOrAnExtraSlot) {
     EXPECT_EQ(farm.saved("Diamod"), 10);
     EXPECT_EQ(getListMake(farm.prefs(), kTag, kId), (std::vector<int>{kPigFeed}));
 
-    farm.run("tap " + panelPart(kMill, "Slots/Extra0") + "\nwait 0.5\ntap button:btnYesMothemOsxClick\nwait 0.2");
+    farm.run("tap " + panelPart(kMill, "Slots/Extra0") +
+             "\nwait 0.5\ntap button:btnYesMothemOsxClick\nwait 0.2");
     EXPECT_EQ(kcQuestion(), spendQuestion(2));
     farm.run(kAnswerNo + "\nwait 0.7");
     EXPECT_EQ(farm.saved(keyThemOsx(kTag, kId, 0)), 0);

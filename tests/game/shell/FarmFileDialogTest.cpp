@@ -9,8 +9,8 @@
 #include "game/core/DialogKcConfirm.h"
 #include "game/shell/DialogSetting.h"
 #include "platform/store/FarmExchange.h"
-#include "tests/game/core/PlayFixture.h"
 #include "tests/game/core/KcConfirmSteps.h"
+#include "tests/game/core/PlayFixture.h"
 
 namespace game::test {
 namespace {
@@ -23,9 +23,13 @@ std::string screenshotPath(const std::string& name) {
     return (dir / name).string();
 }
 
-fs::path farmFileOf(const PlayGame& play) { return fs::path(play.save.dir()) / platform::DataFolderChannel::kFileName; }
+fs::path farmFileOf(const PlayGame& play) {
+    return fs::path(play.save.dir()) / platform::DataFolderChannel::kFileName;
+}
 
-DialogSetting& settings(const PlayGame& play) { return *play.game.scene()->findComponent<DialogSetting>(true); }
+DialogSetting& settings(const PlayGame& play) {
+    return *play.game.scene()->findComponent<DialogSetting>(true);
+}
 
 void run(PlayGame& play, const std::string& lines) {
     const platform::ScriptResult r = play.game.run(lines);
@@ -103,7 +107,8 @@ TEST(FarmFileDialog, AskingBeforeDiamondsIsOffOnANewFarmAndTheTickTurnsItOnAndOf
         EXPECT_TRUE(settings(play).objAskKc->activeSelf());
 
         EXPECT_FALSE(DialogKcConfirm::ask(5, [] {}));
-        run(play, "frames 1\nscreenshot " + screenshotPath(std::string("diamond_question_") + language + ".png"));
+        run(play,
+            "frames 1\nscreenshot " + screenshotPath(std::string("diamond_question_") + language + ".png"));
         EXPECT_EQ(kcQuestion(), std::string(language) == "en" ? "Spend 5 diamonds?" : "Dùng 5 kim cương?");
         run(play, kAnswerNo + "\ntap button:btnAskKcClick\nframes 1");
         EXPECT_EQ(play.savedInt(DialogKcConfirm::kAskKey), 0);
