@@ -47,6 +47,7 @@ void linkPlots() {
     c.huongdanOrder = onTutorial(&Huongdan::huongdanOrder);
     c.huongdanthuhoachlua = onTutorial(&Huongdan::huongdanthuhoachlua);
     c.huongdanmoodat = onTutorial(&Huongdan::huongdanmoodat);
+    c.huongdanKhicau = onTutorial(&Huongdan::huongdanKhicau);
 }
 
 void linkOrderBoard() {

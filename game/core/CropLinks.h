@@ -23,7 +23,8 @@ struct CropLinks {
     std::function<void()> huongdanOrder;
     std::function<void()> huongdanthuhoachlua;
     std::function<void()> huongdanmoodat;
-    std::function<void()> sinhKhicau;  // the first balloon gift
+    std::function<void()> sinhKhicau;      // the first balloon gift
+    std::function<void()> huongdanKhicau;  // the camera and the hand on the balloon
     // Drag buttons of other subsystems' panels.
     std::function<void(int, platform::Vec3)> sinhTuithucan;  // feed bag id, where
     std::function<void(int, platform::Vec3)> sinhVatpham;    // map tool kind, where

@@ -267,7 +267,9 @@ platform::Routine Huongdan::delayActiveSinhhand(int id) {
     if (id >= 0 && id < static_cast<int>(gm->objHandMap.size()))
         if (platform::GameObject* pointer = gm->objHandMap[static_cast<std::size_t>(id)].get())
             pointer->setActive(true);
-    openStageChat();
+    // The factory dialog's pointer asks for the feed first; the guide's next line waits for the
+    // dialog to close and the shop pointer.
+    if (id != kPointerFactoryDialog) openStageChat();
 }
 
 void Huongdan::disbaleHandMap() {

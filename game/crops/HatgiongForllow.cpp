@@ -91,11 +91,7 @@ void HatgiongForllow::tutorialOnDrop() {
     if (step == kPlantStep && links.huongdanmoodat) links.huongdanmoodat();
     if (step == kFeedStep) {
         prefs->setBuocHuongdan(10);
-        GameManagerControll* gm = GameManagerControll::instance;
-        platform::GameObject* balloon = scene().findWithTag(object_tag::kKhicau);
-        if (!gm || !balloon) return;
-        if (links.sinhHandOn) links.sinhHandOn(0, balloon->position(), balloon);
-        gm->_camView(balloon->position());
+        if (links.huongdanKhicau) links.huongdanKhicau();
     }
 }
 

@@ -107,15 +107,11 @@ void OdatControll::dropEffect(const std::string& icon) {
 void OdatControll::loadCay() {
     PlayerPrefsController* prefs = prefsOrNull();
     if (!prefs || !checkCayTrenodat(*prefs, loodat, idOdat)) return;
-    idCay = getIdcay(*prefs, loodat, idOdat);
-    const NongSan& saved = crop(idCay);
-    if (!saved.caytrong) {
-        // A damaged save: the plot stays empty rather than growing an item that has no pictures.
-        engine().log("save: plot \"" + keyCayOdat(loodat, idOdat) + "\" holds item " + std::to_string(idCay) +
-                     ", which is not a crop; the plot stays empty");
-        return;
-    }
-    caytrong = *saved.caytrong;
+    // A save naming no crop (reported by the read) leaves the plot empty.
+    const int saved = getIdcay(*prefs, loodat, idOdat);
+    if (saved == kNoCrop || !crop(saved).caytrong) return;
+    idCay = saved;
+    caytrong = *crop(idCay).caytrong;
     if (isTree()) {
         showStage(getCayllLon(*prefs, loodat, idOdat) ? kWaitingStage : 1);
         setPlanted();

@@ -28,7 +28,7 @@ void setTimeStartConvat(PlayerPrefsController& prefs, int idLuoi, int idConvat, 
     prefs.writeInt(keyTimeStartConvat(idLuoi, idConvat), t);
 }
 int getTimeStartConvat(const PlayerPrefsController& prefs, int idLuoi, int idConvat) {
-    return prefs.readInt(keyTimeStartConvat(idLuoi, idConvat));
+    return prefs.readInt(keyTimeStartConvat(idLuoi, idConvat), SavedRange::startTime());
 }
 void setChoan(PlayerPrefsController& prefs, int idLuoi, int idConvat, int i) {
     prefs.writeInt(keyChoan(idLuoi, idConvat), i);
@@ -62,7 +62,7 @@ void setTimeStartPets(PlayerPrefsController& prefs, int id, int t) {
     prefs.writeInt(keyTimeStartPets(id), t);
 }
 int getTimeStarPets(const PlayerPrefsController& prefs, int id) {
-    return prefs.readInt(keyTimeStartPets(id));
+    return prefs.readInt(keyTimeStartPets(id), SavedRange::startTime());
 }
 
 }  // namespace game

@@ -1,6 +1,10 @@
 #include "game/state/FactoryPrefs.h"
 
+#include <climits>
+
+#include "game/state/DataNongSan.h"
 #include "game/state/PlayerPrefsController.h"
+#include "game/state/StateNotifications.h"
 #include "platform/scene/Engine.h"
 
 namespace game {
@@ -13,10 +17,15 @@ std::string factoryKey(std::string_view prefix, std::string_view tag, int idNham
 
 using SlotKey = std::string (*)(std::string_view, int, int);
 
+// A product in a queue or on a tray; 0 (empty) when the save names no item of the catalog.
+int slotItem(const PlayerPrefsController& prefs, const std::string& key) {
+    return prefs.readInt(key, SavedRange::choice(0, static_cast<int>(configuredCatalog().data.size()) - 1));
+}
+
 void append(PlayerPrefsController& prefs, SlotKey key, std::string_view tag, int idNhamay, int idsp) {
     for (int s = 0; s < kFactorySlots; ++s) {
         const std::string k = key(tag, idNhamay, s);
-        if (prefs.readInt(k) <= 0) {
+        if (slotItem(prefs, k) <= 0) {
             prefs.writeInt(k, idsp);
             return;
         }
@@ -26,14 +35,14 @@ void append(PlayerPrefsController& prefs, SlotKey key, std::string_view tag, int
 std::vector<int> read(const PlayerPrefsController& prefs, SlotKey key, std::string_view tag, int idNhamay) {
     std::vector<int> out;
     for (int s = 0; s < kFactorySlots; ++s)
-        if (const int v = prefs.readInt(key(tag, idNhamay, s)); v > 0) out.push_back(v);
+        if (const int v = slotItem(prefs, key(tag, idNhamay, s)); v > 0) out.push_back(v);
     return out;
 }
 
 // Slots from `from` on take the value of the next slot; the last one becomes empty.
 void shiftDown(PlayerPrefsController& prefs, SlotKey key, std::string_view tag, int idNhamay, int from) {
     for (int s = from; s < kFactorySlots - 1; ++s)
-        prefs.writeInt(key(tag, idNhamay, s), prefs.readInt(key(tag, idNhamay, s + 1)));
+        prefs.writeInt(key(tag, idNhamay, s), slotItem(prefs, key(tag, idNhamay, s + 1)));
     prefs.writeInt(key(tag, idNhamay, kFactorySlots - 1), 0);
 }
 
@@ -58,16 +67,17 @@ std::string keyThuhoach(std::string_view tag, int idNhamay, int slot) {
 
 void addIdNha(PlayerPrefsController& prefs, std::string_view name) {
     const std::string k = keyNha(name);
-    prefs.writeInt(k, prefs.readInt(k) + 1);
+    const int built = getIdNha(prefs, name);
+    prefs.writeInt(k, built < INT_MAX ? built + 1 : built);
 }
 int getIdNha(const PlayerPrefsController& prefs, std::string_view name) {
-    return prefs.readInt(keyNha(name));
+    return prefs.readInt(keyNha(name), SavedRange::amount());
 }
 void saveIdNhamayLuoi(PlayerPrefsController& prefs, int idLuoi, int idNhamay) {
     prefs.writeInt(keyNhamayLuoi(idLuoi), idNhamay);
 }
 int getIdNhamayLuoi(const PlayerPrefsController& prefs, int idLuoi) {
-    return prefs.readInt(keyNhamayLuoi(idLuoi));
+    return prefs.readInt(keyNhamayLuoi(idLuoi), SavedRange::choice(0, INT_MAX));
 }
 
 void themOsx(PlayerPrefsController& prefs, std::string_view tag, int idNhamay, int idO, int value) {
@@ -81,7 +91,7 @@ void setTimeStartSanpham(PlayerPrefsController& prefs, std::string_view tag, int
     prefs.writeInt(keyTimeStartSanpham(tag, idNhamay), time);
 }
 int getTimeStartSP(const PlayerPrefsController& prefs, std::string_view tag, int idNhamay) {
-    return prefs.readInt(keyTimeStartSanpham(tag, idNhamay));
+    return prefs.readInt(keyTimeStartSanpham(tag, idNhamay), SavedRange::startTime());
 }
 
 void addListVp(PlayerPrefsController& prefs, std::string_view tag, int idNhamay, int idsp) {

@@ -8,6 +8,9 @@ namespace {
 
 std::string keyed(std::string_view prefix, int n) { return std::string(prefix) + std::to_string(n); }
 
+// Far past any level a player reaches; keeps the next copy's unlock level arithmetic inside int.
+constexpr int kUnlockLevelLimit = 1'000'000;
+
 }  // namespace
 
 std::string keyObjLuoi(int idluoi) { return keyed("luoisinhvat", idluoi); }
@@ -56,7 +59,7 @@ void setLevelUnlockObj(PlayerPrefsController& prefs, std::string_view name, int 
     prefs.writeInt(keyLevelUnlockObj(name, id), sl);
 }
 int getLevelUnlockObj(const PlayerPrefsController& prefs, std::string_view name, int id) {
-    return prefs.readInt(keyLevelUnlockObj(name, id));
+    return prefs.readInt(keyLevelUnlockObj(name, id), SavedRange::amount(0, kUnlockLevelLimit));
 }
 
 }  // namespace game

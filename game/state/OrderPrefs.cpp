@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <climits>
 #include <cstdint>
 #include <limits>
 
@@ -28,7 +29,7 @@ std::string positionLine(int pos, int line) { return std::to_string(pos) + std::
 std::vector<ItemOrder> loadLines(PlayerPrefsController& prefs, int pos) {
     const DataNongSan& items = configuredCatalog();
     std::vector<ItemOrder> lines;
-    const int count = prefs.readInt(keyOrder(pos));
+    const int count = prefs.readInt(keyOrder(pos), SavedRange::amount(0, orderBoundsAt(INT_MAX).lines));
     for (int j = 1; j <= count; ++j) {
         const ItemOrder line(prefs.readInt(keyOrderIdvp(pos, j)), prefs.readInt(keyOrderSoluong(pos, j)));
         if (!items.has(line.idVatphams) || line.soluong <= 0) {
@@ -123,7 +124,7 @@ std::vector<ListOrder> getListOrder(PlayerPrefsController& prefs) {
     for (int p = 0; p < kOrderCount; ++p) {
         ListOrder order;
         order.itemOrders = loadLines(prefs, p);
-        int exp = prefs.readInt(keyOrderExp(p));
+        int exp = prefs.readInt(keyOrderExp(p), SavedRange::amount());
         if (exp == 0) {
             exp = getExpOrder(prefs, order.itemOrders);
             prefs.writeInt(keyOrderExp(p), exp);

@@ -5,6 +5,7 @@
 #include <limits>
 #include <optional>
 
+#include "game/state/GameContent.h"
 #include "game/state/StateNotifications.h"
 #include "platform/scene/Engine.h"
 #include "platform/store/PreferenceStore.h"
@@ -14,6 +15,25 @@ namespace game {
 namespace {
 
 std::string keyed(std::string_view prefix, int n) { return std::string(prefix) + std::to_string(n); }
+
+// The store reads a key of another type as the default given: a key that reads as both 0 and 1
+// holds no int.
+bool holdsInt(const platform::PreferenceStore& s, std::string_view key) {
+    return s.getInt(key, 0) != 0 || s.getInt(key, 1) != 1;
+}
+bool holdsFloat(const platform::PreferenceStore& s, std::string_view key) {
+    return s.getFloat(key, 0.0f) != 0.0f || s.getFloat(key, 1.0f) != 1.0f;
+}
+bool holdsString(const platform::PreferenceStore& s, std::string_view key) {
+    return !s.getString(key, "").empty() || s.getString(key, "-") != "-";
+}
+const char* heldType(const platform::PreferenceStore& s, std::string_view key) {
+    if (holdsInt(s, key)) return "int";
+    return holdsFloat(s, key) ? "float" : "string";
+}
+
+// The level table's last level; the content's own until it is loaded.
+int maxLevel() { return gameContent().config.maxLevel; }
 
 int clampToInt(std::int64_t v) {
     if (v > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
@@ -59,14 +79,38 @@ platform::PreferenceStore* PlayerPrefsController::store() const {
     return s;
 }
 
-int PlayerPrefsController::readInt(std::string_view key) const {
-    platform::PreferenceStore* s = store();
-    return s ? s->getInt(key) : 0;
+int PlayerPrefsController::readInt(std::string_view key, SavedRange range) const {
+    const platform::PreferenceStore* s = store();
+    if (!s) return 0;
+    const int value = s->getInt(key);
+    if (value == 0 && !holdsInt(*s, key)) {
+        if (!s->hasKey(key)) return 0;
+        reportSaved(key, wrongTypeReport(key, heldType(*s, key), "int", std::to_string(range.fallback)));
+        return range.fallback;
+    }
+    if (range.holds(value)) return value;
+    const int read = range.read(value);
+    reportSaved(key, outsideRangeReport(key, std::to_string(value),
+                                        std::to_string(range.min) + ".." + std::to_string(range.max),
+                                        std::to_string(read)));
+    return read;
 }
 
-float PlayerPrefsController::readFloat(std::string_view key) const {
-    platform::PreferenceStore* s = store();
-    return s ? s->getFloat(key) : 0.0f;
+float PlayerPrefsController::readFloat(std::string_view key, SavedFloatRange range) const {
+    const platform::PreferenceStore* s = store();
+    if (!s) return 0.0f;
+    const float value = s->getFloat(key);
+    if (value == 0.0f && !holdsFloat(*s, key)) {
+        if (!s->hasKey(key)) return 0.0f;
+        reportSaved(key, wrongTypeReport(key, heldType(*s, key), "float", savedFloatText(range.fallback)));
+        return range.fallback;
+    }
+    if (range.holds(value)) return value;
+    const float read = range.read(value);
+    reportSaved(key, outsideRangeReport(key, savedFloatText(value),
+                                        savedFloatText(range.min) + ".." + savedFloatText(range.max),
+                                        savedFloatText(read)));
+    return read;
 }
 
 void PlayerPrefsController::writeFloat(std::string_view key, float value) {
@@ -75,7 +119,17 @@ void PlayerPrefsController::writeFloat(std::string_view key, float value) {
 
 std::string PlayerPrefsController::readString(std::string_view key, std::string_view def) const {
     const platform::PreferenceStore* s = store();
-    return s ? s->getString(key, def) : std::string(def);
+    if (!s) return std::string(def);
+    std::string value = s->getString(key, def);
+    if (value == def && s->hasKey(key) && !holdsString(*s, key)) {
+        reportSaved(key, wrongTypeReport(key, heldType(*s, key), "string", "\"" + std::string(def) + "\""));
+    }
+    return value;
+}
+
+void PlayerPrefsController::reportSaved(std::string_view key, const std::string& line) const {
+    if (!reportedKeys_.emplace(key).second) return;
+    engine().log(line);
 }
 
 void PlayerPrefsController::writeString(std::string_view key, std::string_view value) {
@@ -93,11 +147,11 @@ bool PlayerPrefsController::hasKey(std::string_view key) const {
 
 void PlayerPrefsController::addTo(std::string_view key, int amount) {
     // Saturates instead of wrapping: a balance never turns negative by growing too large.
-    writeInt(key, clampToInt(static_cast<std::int64_t>(readInt(key)) + amount));
+    writeInt(key, clampToInt(static_cast<std::int64_t>(readInt(key, SavedRange::amount())) + amount));
 }
 
 void PlayerPrefsController::subtractClamped(std::string_view key, int amount) {
-    const std::int64_t left = static_cast<std::int64_t>(readInt(key)) - amount;
+    const std::int64_t left = static_cast<std::int64_t>(readInt(key, SavedRange::amount())) - amount;
     writeInt(key, left >= 0 ? clampToInt(left) : 0);
 }
 
@@ -108,9 +162,9 @@ void PlayerPrefsController::refreshMainScreen() { notify(stateNotifications().re
 bool PlayerPrefsController::getFirstApp() const { return readInt("firstApp0") != 1; }
 void PlayerPrefsController::setFirstApp() { writeInt("firstApp0", 1); }
 
-int PlayerPrefsController::getCoin() const { return readInt("coin"); }
-int PlayerPrefsController::getGem() const { return readInt("gem"); }
-int PlayerPrefsController::getDiamod() const { return readInt("Diamod"); }
+int PlayerPrefsController::getCoin() const { return readInt("coin", SavedRange::amount()); }
+int PlayerPrefsController::getGem() const { return readInt("gem", SavedRange::amount()); }
+int PlayerPrefsController::getDiamod() const { return readInt("Diamod", SavedRange::amount()); }
 
 void PlayerPrefsController::addCoin(int c) {
     addTo("coin", c);
@@ -137,7 +191,7 @@ void PlayerPrefsController::exceptDiamod(int d) {
     refreshMainScreen();
 }
 
-int PlayerPrefsController::getExp() const { return readInt("exp"); }
+int PlayerPrefsController::getExp() const { return readInt("exp", SavedRange::amount()); }
 
 void PlayerPrefsController::setExp(int e) {
     writeInt("exp", e);
@@ -162,7 +216,8 @@ void PlayerPrefsController::addExp(int e) {
     refreshMainScreen();
 }
 
-int PlayerPrefsController::getLevel() const { return readInt("level"); }
+// 0 before the first run, then 1 to the last level.
+int PlayerPrefsController::getLevel() const { return readInt("level", SavedRange::amount(0, maxLevel())); }
 void PlayerPrefsController::setLevel(int lv) { writeInt("level", lv); }
 
 void PlayerPrefsController::levelUp(int maxLevel) {
@@ -171,8 +226,7 @@ void PlayerPrefsController::levelUp(int maxLevel) {
 }
 
 float PlayerPrefsController::getVolume(std::string_view name) const {
-    platform::PreferenceStore* s = store();
-    return s ? s->getFloat("volume" + std::string(name)) : 0.0f;
+    return readFloat("volume" + std::string(name), SavedFloatRange::amount(0.0f, 1.0f));
 }
 
 void PlayerPrefsController::setVolume(std::string_view name, float vl) {
@@ -181,16 +235,20 @@ void PlayerPrefsController::setVolume(std::string_view name, float vl) {
 
 bool PlayerPrefsController::checkHuongdan() const { return readInt("huongdan") == 0; }
 void PlayerPrefsController::setHuongdan(int value) { writeInt("huongdan", value); }
-int PlayerPrefsController::getBuocHuongdan() const { return readInt("buochuongdan"); }
+int PlayerPrefsController::getBuocHuongdan() const {
+    return readInt("buochuongdan", SavedRange::amount(0, kLastTutorialStep));
+}
 void PlayerPrefsController::setBuocHuongdan(int value) { writeInt("buochuongdan", value); }
 bool PlayerPrefsController::getThoatHD() const { return readInt("thoathuongdan") > 0; }
 void PlayerPrefsController::setThoatHD(int value) { writeInt("thoathuongdan", value); }
-int PlayerPrefsController::getChat() const { return readInt("chat"); }
+int PlayerPrefsController::getChat() const { return readInt("chat", SavedRange::amount(0, kLastChatLine)); }
 void PlayerPrefsController::setChat(int value) { writeInt("chat", value); }
 
 // --- warehouse and achievements --------------------------------------------------------------
 
-int PlayerPrefsController::getVpKho(int idvp) const { return readInt(keyed("vpkho", idvp)); }
+int PlayerPrefsController::getVpKho(int idvp) const {
+    return readInt(keyed("vpkho", idvp), SavedRange::amount());
+}
 
 void PlayerPrefsController::addKho(int idvp, int sl) {
     addTo(keyed("vpkho", idvp), sl);
@@ -205,7 +263,9 @@ void PlayerPrefsController::removeVpKho(int idvp, int sl) {
 }
 
 void PlayerPrefsController::addVpThanhtich(int idvp, int sl) { addTo(keyed("vpthanhtich", idvp), sl); }
-int PlayerPrefsController::getVpThanhtich(int idvp) const { return readInt(keyed("vpthanhtich", idvp)); }
+int PlayerPrefsController::getVpThanhtich(int idvp) const {
+    return readInt(keyed("vpthanhtich", idvp), SavedRange::amount());
+}
 void PlayerPrefsController::removeVpThanhtich(int idvp) { writeInt(keyed("vpthanhtich", idvp), 0); }
 void PlayerPrefsController::nhanThanhtich(int id, int value) { writeInt(keyed("thanhtich", id), value); }
 int PlayerPrefsController::getThanhtich(int id) const { return readInt(keyed("thanhtich", id)); }

@@ -7,8 +7,10 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
+#include "game/state/SavedValue.h"
 #include "platform/scene/Component.h"
 
 namespace platform {
@@ -75,14 +77,19 @@ public:
     void setDayNextThuongngay(int idbtn);
 
     static constexpr float kRecheckDelaySeconds = 5;
+    static constexpr int kLastTutorialStep = 10;
+    static constexpr int kLastChatLine = 12;
 
-    // Plain keys, for the key groups kept in their own files (plots, orders, map, rewards).
-    int readInt(std::string_view key) const;
+    // Plain keys, for the key groups kept in their own files (plots, orders, map, rewards). Every
+    // read checks what the key holds as SavedValue.h says; without a range only the type.
+    int readInt(std::string_view key, SavedRange range = SavedRange::any()) const;
     void writeInt(std::string_view key, int value);
-    float readFloat(std::string_view key) const;
+    float readFloat(std::string_view key, SavedFloatRange range = {}) const;
     void writeFloat(std::string_view key, float value);
-    // A text key never written reads as `def`.
+    // A text key never written, or holding a number, reads as `def`.
     std::string readString(std::string_view key, std::string_view def = {}) const;
+    // Logs a report on a damaged saved value, the first time only for each key.
+    void reportSaved(std::string_view key, const std::string& line) const;
     void writeString(std::string_view key, std::string_view value);
     bool hasKey(std::string_view key) const;
 
@@ -98,6 +105,8 @@ private:
     void refreshMainScreen();
     void scheduleRecheck();
     platform::Routine delayCheckOrder();
+
+    mutable std::unordered_set<std::string> reportedKeys_;
 };
 
 }  // namespace game

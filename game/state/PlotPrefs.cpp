@@ -3,8 +3,11 @@
 #include <cstdint>
 #include <limits>
 
+#include "game/state/DataNongSan.h"
 #include "game/state/GameClock.h"
+#include "game/state/GameContent.h"
 #include "game/state/PlayerPrefsController.h"
+#include "game/state/StateNotifications.h"
 #include "platform/scene/Engine.h"
 
 namespace game {
@@ -19,11 +22,11 @@ std::string plotKey(std::string_view prefix, std::string_view loodat, int idOdat
     return k;
 }
 
-void addInt(PlayerPrefsController& prefs, const std::string& key, int amount) {
-    // Saturates instead of wrapping, like every other counter of the save.
-    const std::int64_t sum = static_cast<std::int64_t>(prefs.readInt(key)) + amount;
+// Saturates instead of wrapping, like every other counter of the save.
+int plus(int held, int amount) {
+    const std::int64_t sum = static_cast<std::int64_t>(held) + amount;
     const std::int64_t hi = std::numeric_limits<int>::max(), lo = std::numeric_limits<int>::min();
-    prefs.writeInt(key, static_cast<int>(sum > hi ? hi : sum < lo ? lo : sum));
+    return static_cast<int>(sum > hi ? hi : sum < lo ? lo : sum);
 }
 
 }  // namespace
@@ -43,16 +46,20 @@ std::string keyTimeStartHeo(std::string_view loodat, int idOdat) {
 std::string keyCayheo(std::string_view loodat, int idOdat) { return plotKey("cayheo", loodat, idOdat); }
 
 void adSlOdat(PlayerPrefsController& prefs, std::string_view namelodat, int sl) {
-    addInt(prefs, keySlodat(namelodat), sl);
+    prefs.writeInt(keySlodat(namelodat), plus(getSlodat(prefs, namelodat), sl));
 }
 int getSlodat(const PlayerPrefsController& prefs, std::string_view namelodat) {
-    return prefs.readInt(keySlodat(namelodat));
+    return prefs.readInt(keySlodat(namelodat), SavedRange::amount());
 }
 void adSlOdatkhoa(PlayerPrefsController& prefs, std::string_view namelodat, int sl) {
-    addInt(prefs, keySlodatkhoa(namelodat), sl);
+    prefs.writeInt(keySlodatkhoa(namelodat), plus(getSlodatkhoa(prefs, namelodat), sl));
 }
 int getSlodatkhoa(const PlayerPrefsController& prefs, std::string_view namelodat) {
-    return prefs.readInt(keySlodatkhoa(namelodat));
+    // Never more than the group's locked plots, so the next plot's price stays inside int.
+    const PlotGroup* group = gameContent().plotGroup(std::string(namelodat));
+    return prefs.readInt(
+        keySlodatkhoa(namelodat),
+        group ? SavedRange::amount(0, static_cast<int>(group->plots.size())) : SavedRange::amount());
 }
 
 void saveCayOdat(PlayerPrefsController& prefs, std::string_view loodat, int idOdat, int idCay) {
@@ -67,13 +74,20 @@ bool checkCayTrenodat(const PlayerPrefsController& prefs, std::string_view looda
     return prefs.readInt(keyCayOdat(loodat, idOdat)) > 0;
 }
 int getIdcay(const PlayerPrefsController& prefs, std::string_view loodat, int idOdat) {
-    return prefs.readInt(keyIdcay(loodat, idOdat));
+    const std::string key = keyIdcay(loodat, idOdat);
+    const DataNongSan& items = configuredCatalog();
+    const int last = static_cast<int>(items.data.size()) - 1;
+    const int id = prefs.readInt(key, SavedRange::choice(0, last, kNoCrop));
+    if (id == kNoCrop || items.at(id).caytrong) return id;
+    prefs.reportSaved(key, "save: " + key + " holds " + std::to_string(id) +
+                               ", an item that is not a crop; read as " + std::to_string(kNoCrop));
+    return kNoCrop;
 }
 void setTimeStartCay(PlayerPrefsController& prefs, std::string_view loodat, int idOdat, int t) {
     prefs.writeInt(keyTimeStartCay(loodat, idOdat), t);
 }
 int getTimeStarCay(const PlayerPrefsController& prefs, std::string_view loodat, int idOdat) {
-    return prefs.readInt(keyTimeStartCay(loodat, idOdat));
+    return prefs.readInt(keyTimeStartCay(loodat, idOdat), SavedRange::startTime());
 }
 
 void setTuoinuocCayll(PlayerPrefsController& prefs, std::string_view loodat, int idOdat, int value) {
@@ -92,7 +106,7 @@ void setTimeStartHeo(PlayerPrefsController& prefs, std::string_view loodat, int 
     prefs.writeInt(keyTimeStartHeo(loodat, idOdat), value);
 }
 int getTimeStartHeo(const PlayerPrefsController& prefs, std::string_view loodat, int idOdat) {
-    return prefs.readInt(keyTimeStartHeo(loodat, idOdat));
+    return prefs.readInt(keyTimeStartHeo(loodat, idOdat), SavedRange::startTime());
 }
 void setCayheo(PlayerPrefsController& prefs, std::string_view loodat, int idOdat, int value) {
     prefs.writeInt(keyCayheo(loodat, idOdat), value);

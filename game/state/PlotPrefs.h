@@ -31,6 +31,8 @@ int getSlodatkhoa(const PlayerPrefsController& prefs, std::string_view namelodat
 void saveCayOdat(PlayerPrefsController& prefs, std::string_view loodat, int idOdat, int idCay);
 void removeCayOdat(PlayerPrefsController& prefs, std::string_view loodat, int idOdat);
 bool checkCayTrenodat(const PlayerPrefsController& prefs, std::string_view loodat, int idOdat);
+// The crop's item id; kNoCrop (reported) when the save names no crop of the catalog.
+inline constexpr int kNoCrop = -1;
 int getIdcay(const PlayerPrefsController& prefs, std::string_view loodat, int idOdat);
 void setTimeStartCay(PlayerPrefsController& prefs, std::string_view loodat, int idOdat, int t);
 int getTimeStarCay(const PlayerPrefsController& prefs, std::string_view loodat, int idOdat);

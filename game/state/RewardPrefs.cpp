@@ -17,6 +17,9 @@ constexpr const char* kMonthNow = "MonthNow";
 constexpr const char* kYearNow = "YearNow";
 constexpr const char* kVideoGiftKind = "VideoGiftKind";
 constexpr const char* kVideoGiftAmount = "VideoGiftAmount";
+constexpr int kLastDailyReward = 6;
+constexpr int kLastDayOfMonth = 31;
+constexpr int kLastVideoGiftKind = 3;
 
 }  // namespace
 
@@ -25,7 +28,9 @@ std::string keyDayGame(int month, int year) {
     return "daygame" + std::to_string(month) + std::to_string(year);
 }
 
-int getDayNextThuongngay(const PlayerPrefsController& prefs) { return prefs.readInt(kDayNext); }
+int getDayNextThuongngay(const PlayerPrefsController& prefs) {
+    return prefs.readInt(kDayNext, SavedRange::choice(0, kLastDailyReward));
+}
 
 void setDayDaNhan(PlayerPrefsController& prefs, int ngay, int value) {
     prefs.writeInt(keyDayDaNhan(ngay), value);
@@ -38,11 +43,13 @@ void setDayGame(PlayerPrefsController& prefs, int day, int month, int year) {
     prefs.writeInt(keyDayGame(month, year), day);
 }
 int getDayGame(const PlayerPrefsController& prefs, int month, int year) {
-    return prefs.readInt(keyDayGame(month, year));
+    return prefs.readInt(keyDayGame(month, year), SavedRange::choice(0, kLastDayOfMonth));
 }
 
 void setTimeStartKhicau(PlayerPrefsController& prefs, int t) { prefs.writeInt(kTimeStartKhicau, t); }
-int getTimeStarKhicau(const PlayerPrefsController& prefs) { return prefs.readInt(kTimeStartKhicau); }
+int getTimeStarKhicau(const PlayerPrefsController& prefs) {
+    return prefs.readInt(kTimeStartKhicau, SavedRange::startTime());
+}
 void setChonhanKC(PlayerPrefsController& prefs, int vl) { prefs.writeInt(kChonhanKhicau, vl); }
 bool getChonhanKC(const PlayerPrefsController& prefs) { return prefs.readInt(kChonhanKhicau) > 0; }
 
@@ -56,13 +63,14 @@ int getNumberWatchDay(PlayerPrefsController& prefs, const platform::LocalDateTim
         prefs.writeInt(kMonthNow, today.month);
         prefs.writeInt(kYearNow, today.year);
     }
-    return prefs.readInt(kNumberWatchDay);
+    return prefs.readInt(kNumberWatchDay, SavedRange::amount());
 }
 
 void setNumberWatchDay(PlayerPrefsController& prefs, int value) { prefs.writeInt(kNumberWatchDay, value); }
 
 VideoGift getVideoGift(const PlayerPrefsController& prefs) {
-    return {prefs.readInt(kVideoGiftKind), prefs.readInt(kVideoGiftAmount)};
+    return {prefs.readInt(kVideoGiftKind, SavedRange::choice(0, kLastVideoGiftKind)),
+            prefs.readInt(kVideoGiftAmount, SavedRange::amount())};
 }
 
 void setVideoGift(PlayerPrefsController& prefs, VideoGift gift) {

@@ -14,7 +14,7 @@ void setTimeStarGieng(PlayerPrefsController& prefs, const ContentConfig& config,
 }
 
 int getTimeStarGieng(const PlayerPrefsController& prefs, const ContentConfig& config, int idgieng) {
-    return prefs.readInt(keyTimeStarGieng(config, idgieng));
+    return prefs.readInt(keyTimeStarGieng(config, idgieng), SavedRange::startTime());
 }
 
 }  // namespace game

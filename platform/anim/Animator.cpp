@@ -17,6 +17,9 @@ struct Animator::Runtime {
     bool failed = false;  // reported once, not retried every time the object shows
     std::string state;
     float time = 0;
+    bool resting = false;  // the state's clip is over and its last pose is in place
+    // The object of each track of the state, found by path when the state began.
+    std::vector<Ref<GameObject>> targets;
     // Where each animated object was when the state began (for position offsets).
     struct Base {
         Ref<GameObject> object;
@@ -40,10 +43,14 @@ Vec2 currentPosition(GameObject& o) {
 
 void setAlpha(GameObject& o, float a) {
     const auto v = static_cast<std::uint8_t>(std::clamp(a, 0.0f, 1.0f) * 255.0f + 0.5f);
-    if (auto* g = o.getComponent<CanvasGroup>()) g->alpha = std::clamp(a, 0.0f, 1.0f);
-    else if (auto* s = o.getComponent<SpriteRenderer>()) s->color.a = v;
-    else if (auto* i = o.getComponent<Image>()) i->color.a = v;
-    else if (auto* t = o.getComponent<Text>()) t->color.a = v;
+    if (auto* g = o.getComponent<CanvasGroup>())
+        g->alpha = std::clamp(a, 0.0f, 1.0f);
+    else if (auto* s = o.getComponent<SpriteRenderer>())
+        s->color.a = v;
+    else if (auto* i = o.getComponent<Image>())
+        i->color.a = v;
+    else if (auto* t = o.getComponent<Text>())
+        t->color.a = v;
 }
 
 // The value of a numeric track at time t (keys in time order, held before the first and after the last).
@@ -66,6 +73,14 @@ void sample(const AnimationTrack& tr, float t, float out[2]) {
     out[1] = k.back().values[1];
 }
 
+// From this time on a state's pose no longer changes.
+float settleTime(const AnimationState& st) {
+    float t = st.duration;
+    for (const auto& tr : st.tracks)
+        if (!tr.keys.empty()) t = std::max(t, tr.keys.back().time);
+    return t;
+}
+
 const AnimationKey* discrete(const AnimationTrack& tr, float t) {
     const AnimationKey* pick = nullptr;
     for (const auto& k : tr.keys)
@@ -82,40 +97,62 @@ void Animator::onEnable() {
     if (!rt_) rt_ = std::make_shared<Runtime>();
     if (!rt_->controller && !controller.empty() && !rt_->failed) {
         std::vector<std::string> errors;
-        rt_->controller = AnimatorController::load(engine().contentDir() + "/animators/" + controller + ".json", errors);
+        rt_->controller =
+            AnimatorController::load(engine().contentDir() + "/animators/" + controller + ".json", errors);
         rt_->failed = !rt_->controller;
         for (const auto& e : errors) engine().log("animator: " + e);
     }
     // Like a fresh start: enabling plays the entry state again (a dialog pops each time it opens).
     if (!rt_->controller) return;
-    rt_->state.clear();
     triggers_.clear();
-    const std::string entry = rt_->controller->entry;
-    rt_->state = entry;
-    rt_->time = 0;
-    rt_->bases.clear();
-    auto it = rt_->controller->states.find(entry);
-    if (it != rt_->controller->states.end())
-        for (const auto& tr : it->second.tracks)
-            if (tr.property == "position")
-                if (auto* o = trackTarget(gameObject(), tr)) rt_->bases.push_back({Ref<GameObject>(o), currentPosition(*o)});
+    enterState(rt_->controller->entry);
 }
 
-void Animator::setBool(const std::string& name, bool value) { bools_[name] = value; }
+void Animator::enterState(const std::string& name) {
+    rt_->state = name;
+    rt_->time = 0;
+    rt_->resting = false;
+    rt_->bases.clear();
+    rt_->targets.clear();
+    auto it = rt_->controller->states.find(name);
+    if (it == rt_->controller->states.end()) return;
+    const auto& tracks = it->second.tracks;
+    for (const auto& tr : tracks) rt_->targets.emplace_back(trackTarget(gameObject(), tr));
+    for (std::size_t i = 0; i < tracks.size(); ++i)
+        if (tracks[i].property == "position")
+            if (GameObject* o = rt_->targets[i].get())
+                rt_->bases.push_back({Ref<GameObject>(o), currentPosition(*o)});
+}
+
+// Found again only when the object found at the start is gone (or was not there yet).
+GameObject* Animator::target(std::size_t track, const AnimationTrack& t) {
+    if (track >= rt_->targets.size()) return trackTarget(gameObject(), t);
+    Ref<GameObject>& ref = rt_->targets[track];
+    if (!ref) ref = trackTarget(gameObject(), t);
+    return ref.get();
+}
+
+void Animator::setBool(const std::string& name, bool value) {
+    if (getBool(name) != value && rt_) rt_->resting = false;
+    bools_[name] = value;
+}
 
 bool Animator::getBool(const std::string& name) const {
     auto it = bools_.find(name);
     return it != bools_.end() && it->second;
 }
 
-void Animator::setTrigger(const std::string& name) { triggers_[name] = true; }
+void Animator::setTrigger(const std::string& name) {
+    if (rt_) rt_->resting = false;
+    triggers_[name] = true;
+}
 
 void Animator::resetTrigger(const std::string& name) { triggers_.erase(name); }
 
 const std::string& Animator::currentState() const { return rt_ ? rt_->state : kNoState; }
 
 void Animator::update() {
-    if (!rt_ || !rt_->controller) return;
+    if (!rt_ || !rt_->controller || rt_->resting) return;
     const AnimatorController& c = *rt_->controller;
     auto stateIt = c.states.find(rt_->state);
     if (stateIt == c.states.end()) return;
@@ -136,32 +173,34 @@ void Animator::update() {
         if (!ok) continue;
         if (!tr.trigger.empty()) triggers_.erase(tr.trigger);
         applyState(st, st.loop ? rt_->time : std::min(rt_->time, st.duration));  // land the pose it ends on
-        rt_->state = tr.to;
-        rt_->time = 0;
-        rt_->bases.clear();
-        for (const auto& t : c.states.at(tr.to).tracks)
-            if (t.property == "position")
-                if (auto* o = trackTarget(gameObject(), t)) rt_->bases.push_back({Ref<GameObject>(o), currentPosition(*o)});
-        break;
+        enterState(tr.to);
+        applyState(c.states.at(rt_->state), rt_->time);
+        return;
     }
 
-    applyState(c.states.at(rt_->state), rt_->time);
-
+    applyState(st, rt_->time);
+    // No transition took it with the clip over: none will until a bool or a trigger changes, and
+    // the pose no longer moves.
+    rt_->resting = clipDone && rt_->time >= settleTime(st);
 }
 
 void Animator::applyState(const AnimationState& now, float time) {
     float t = time;
     if (now.loop && now.duration > 0) t = std::fmod(t, now.duration);
-    for (const auto& tr : now.tracks) {
+    for (std::size_t n = 0; n < now.tracks.size(); ++n) {
+        const AnimationTrack& tr = now.tracks[n];
         if (tr.keys.empty()) continue;
-        GameObject* o = trackTarget(gameObject(), tr);
+        GameObject* o = target(n, tr);
         if (!o) continue;
         if (tr.property == "sprite" || tr.property == "active") {
             const AnimationKey* k = discrete(tr, t);
             if (!k) continue;
-            if (tr.property == "active") o->setActive(k->flag);
-            else if (auto* s = o->getComponent<SpriteRenderer>()) s->sprite = k->text;
-            else if (auto* i = o->getComponent<Image>()) i->sprite = k->text;
+            if (tr.property == "active")
+                o->setActive(k->flag);
+            else if (auto* s = o->getComponent<SpriteRenderer>())
+                s->sprite = k->text;
+            else if (auto* i = o->getComponent<Image>())
+                i->sprite = k->text;
             continue;
         }
         float v[2];
@@ -178,8 +217,10 @@ void Animator::applyState(const AnimationState& now, float time) {
             for (const auto& b : rt_->bases)
                 if (b.object.get() == o) base = b.position;
             const Vec2 p = base + Vec2{v[0], v[1]};
-            if (auto* rtf = o->getComponent<RectTransform>()) rtf->anchoredPosition = p;
-            else o->setLocalPosition({p.x, p.y, o->localPosition().z});
+            if (auto* rtf = o->getComponent<RectTransform>())
+                rtf->anchoredPosition = p;
+            else
+                o->setLocalPosition({p.x, p.y, o->localPosition().z});
         }
     }
 }

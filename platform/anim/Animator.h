@@ -2,7 +2,9 @@
 // Plays small authored clips (slide, scale, fade, frame swaps, showing children) on its object,
 // driven by named booleans and triggers. The controller is a data file,
 // <contentDir>/animators/<controller>.json: its states, the clip of each, and the transitions with
-// their conditions. A trigger stays set until a transition uses it.
+// their conditions. A trigger stays set until a transition uses it. A state that does not loop
+// rests once its clip has played out and landed its last pose: it does nothing more until a
+// bool changes or a trigger is set.
 #include <map>
 #include <memory>
 #include <string>
@@ -12,6 +14,7 @@
 namespace platform {
 
 struct AnimationState;
+struct AnimationTrack;
 
 class Animator : public Component {
 public:
@@ -33,6 +36,8 @@ protected:
 
 private:
     struct Runtime;
+    void enterState(const std::string& name);
+    GameObject* target(std::size_t track, const AnimationTrack& t);
     void applyState(const AnimationState& state, float time);
     std::shared_ptr<Runtime> rt_;
     std::map<std::string, bool> bools_;

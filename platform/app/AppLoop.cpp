@@ -62,7 +62,7 @@ void AppLoop::handleWindowEvent(const WindowInput& event) {
 void AppLoop::updateBackground(bool wasPaused) {
     if (paused() == wasPaused || !session_.running()) return;
     if (paused()) {
-        session_.commit();
+        session_.commitAndCheckpoint();
         if (auto* audio = session_.engine().audio()) audio->pauseAll(true);
         session_.ads().appStateChanged(AppState::Background);
     } else {

@@ -161,8 +161,12 @@ void GameSession::beforeFrame() {
 }
 
 void GameSession::commit() {
-    if (!live_ || !live_->store->hasPendingWrites()) return;
+    if (!live_) return;
     PreferenceStore& store = *live_->store;
+    if (!store.hasPendingWrites()) {
+        store.noteQuietFrame();
+        return;
+    }
     if (store.commit()) {
         if (!lastCommitError_.empty()) live_->engine->log("save: written again to \"" + saveFile_ + "\"");
         lastCommitError_.clear();
@@ -170,6 +174,11 @@ void GameSession::commit() {
         lastCommitError_ = store.lastError();
         live_->engine->log("save: " + lastCommitError_);
     }
+}
+
+void GameSession::commitAndCheckpoint() {
+    commit();
+    if (live_) live_->store->checkpoint();
 }
 
 void GameSession::setScreenSize(int width, int height) {

@@ -78,8 +78,11 @@ public:
 
     // Before each frame: ads callbacks that are due, the recorder's clock.
     void beforeFrame();
-    // Puts pending writes on disk; a failure is logged once until a commit works again.
+    // Puts pending writes on disk; a failure is logged once until a commit works again. Called once
+    // a frame: a frame with nothing to write counts towards folding the save's log into its file.
     void commit();
+    // Commits, then folds the save's log into its file (the app is going to the background).
+    void commitAndCheckpoint();
     void setScreenSize(int width, int height);
     const SessionDef& def() const { return def_; }
 

@@ -11,6 +11,13 @@ public:
     ColliderGeometry geometry(Vec2 scale) const override;
 
     Vec2 size{1, 1};
+
+protected:
+    bool shapeFieldsEdited() const override { return !(size == syncedSize_); }
+    void keepShapeFields() override { syncedSize_ = size; }
+
+private:
+    Vec2 syncedSize_{};
 };
 
 }  // namespace platform

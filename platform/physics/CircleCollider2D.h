@@ -11,6 +11,13 @@ public:
     ColliderGeometry geometry(Vec2 scale) const override;
 
     float radius = 0.5f;
+
+protected:
+    bool shapeFieldsEdited() const override { return !(radius == syncedRadius_); }
+    void keepShapeFields() override { syncedRadius_ = radius; }
+
+private:
+    float syncedRadius_{};
 };
 
 }  // namespace platform

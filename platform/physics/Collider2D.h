@@ -1,7 +1,8 @@
 #pragma once
 // The base of the 2D colliders. While enabled and active in the hierarchy a collider has a body in
 // its scene's PhysicsWorld; the world follows the object's transform (position, rotation, lossy
-// scale) at each physics step and before each query. Every collider of this game is a trigger:
+// scale) at each physics step and before each query, looking again only at colliders whose
+// transform (or a parent's) or authored shape changed since. Every collider of this game is a trigger:
 // overlaps raise events (see TriggerListener) and nothing pushes anything.
 #include <cstdint>
 #include <string>
@@ -37,6 +38,9 @@ public:
 protected:
     void onEnable() override;
     void onDisable() override;
+    // Whether the subclass's shape fields changed since keepShapeFields last copied them.
+    virtual bool shapeFieldsEdited() const = 0;
+    virtual void keepShapeFields() = 0;
 
 private:
     friend class PhysicsWorld;
@@ -45,9 +49,11 @@ private:
     // Kept by the world that holds this collider.
     PhysicsWorld* world_ = nullptr;
     b2Body* body_ = nullptr;
-    std::uint64_t serial_ = 0;  // order of entry into the world; 0 while out of it
+    std::uint64_t serial_ = 0;              // order of entry into the world; 0 while out of it
     const GameObject* attached_ = nullptr;  // the object whose Rigidbody2D carries this collider
     bool synced_ = false;                   // body_ matches the fields below
+    std::uint64_t syncedAt_ = 0;            // GameObject::transformClock() when last brought up to date
+    Vec2 syncedOffset_;
     Vec2 syncedPosition_;
     float syncedRotation_ = 0;
     ColliderGeometry syncedGeometry_;

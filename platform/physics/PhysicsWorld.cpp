@@ -1,7 +1,8 @@
 #include "platform/physics/PhysicsWorld.h"
 
-#include <algorithm>
 #include <box2d/box2d.h>
+
+#include <algorithm>
 #include <cassert>
 #include <cmath>
 
@@ -29,7 +30,8 @@ std::string pathOf(const GameObject& object) {
 
 class PointQuery : public b2QueryCallback {
 public:
-    PointQuery(b2Vec2 point, int mask, std::vector<Collider2D*>& out) : point_(point), mask_(mask), out_(out) {}
+    PointQuery(b2Vec2 point, int mask, std::vector<Collider2D*>& out)
+        : point_(point), mask_(mask), out_(out) {}
     bool ReportFixture(b2Fixture* fixture) override {
         Collider2D* c = colliderOf(fixture);
         if (inLayerMask(c->gameObject().layer(), mask_) && fixture->TestPoint(point_)) out_.push_back(c);
@@ -46,7 +48,8 @@ class NearestRay : public b2RayCastCallback {
 public:
     using Order = bool (*)(const Collider2D*, const Collider2D*);
     NearestRay(int mask, Order enteredBefore) : mask_(mask), enteredBefore_(enteredBefore) {}
-    float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& /*normal*/, float fraction) override {
+    float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& /*normal*/,
+                        float fraction) override {
         Collider2D* c = colliderOf(fixture);
         if (!inLayerMask(c->gameObject().layer(), mask_)) return -1;  // look through it
         // Equal distances go to the collider that entered the world first, whatever the tree's order.
@@ -145,6 +148,8 @@ bool PhysicsWorld::rehomeIfMoved(const Rigid& r) {
 void PhysicsWorld::sync() {
     for (std::size_t i = 0; i < rigids_.size();)
         if (!rehomeIfMoved(rigids_[i])) ++i;
+    // A rigid body that came or went may carry any collider below it: look at all of them once.
+    const bool rigidsChanged = rigidObjectsStale_;
     if (rigidObjectsStale_) {
         rigidObjects_.clear();
         for (const Rigid& r : rigids_) rigidObjects_.push_back(r.object);
@@ -154,16 +159,21 @@ void PhysicsWorld::sync() {
     for (std::size_t i = 0; i < colliders_.size();) {
         Collider2D& c = *colliders_[i];
         if (rehomeIfMoved(c)) continue;
-        syncCollider(c);
+        if (rigidsChanged || needsSync(c)) syncCollider(c);
         ++i;
     }
+}
+
+bool PhysicsWorld::needsSync(const Collider2D& c) {
+    return !c.synced_ || c.gameObject().transformChangedSince(c.syncedAt_) ||
+           !(c.offset == c.syncedOffset_) || c.shapeFieldsEdited();
 }
 
 bool PhysicsWorld::pose(const GameObject& object, Pose& out) const {
     const bool anyRigid = !rigidObjects_.empty();
     auto isRigid = [&](const GameObject* o) {
-        return anyRigid &&
-               std::binary_search(rigidObjects_.begin(), rigidObjects_.end(), o, std::less<const GameObject*>());
+        return anyRigid && std::binary_search(rigidObjects_.begin(), rigidObjects_.end(), o,
+                                              std::less<const GameObject*>());
     };
     const Vec3 lp = object.localPosition(), ls = object.localScale();
     Vec2 p{lp.x, lp.y}, s{ls.x, ls.y};
@@ -173,7 +183,8 @@ bool PhysicsWorld::pose(const GameObject& object, Pose& out) const {
     for (const GameObject* o = object.parent(); o; o = o->parent()) {
         const Vec3 op = o->localPosition(), os = o->localScale();
         const float r = o->localRotation();
-        p = r == 0 ? Vec2{p.x * os.x + op.x, p.y * os.y + op.y} : transformPoint(p, {os.x, os.y}, r, {op.x, op.y});
+        p = r == 0 ? Vec2{p.x * os.x + op.x, p.y * os.y + op.y}
+                   : transformPoint(p, {os.x, os.y}, r, {op.x, op.y});
         s = {s.x * os.x, s.y * os.y};
         rot += r;
         if (!attached && isRigid(o)) attached = o;
@@ -202,6 +213,9 @@ void PhysicsWorld::syncCollider(Collider2D& c) {
     }
     c.syncedPosition_ = p.position;
     c.syncedRotation_ = p.rotation;
+    c.syncedOffset_ = c.offset;
+    c.keepShapeFields();
+    c.syncedAt_ = GameObject::transformClock();
     c.synced_ = true;
 }
 
@@ -232,7 +246,8 @@ void PhysicsWorld::setShape(Collider2D& c, const ColliderGeometry& g, bool repor
         case ColliderGeometry::Kind::None:
             if (report)
                 if (const std::string problem = c.shapeProblem(); !problem.empty())
-                    scene_.engine().log("physics: " + pathOf(c.gameObject()) + ": " + c.typeName() + ": " + problem);
+                    scene_.engine().log("physics: " + pathOf(c.gameObject()) + ": " + c.typeName() + ": " +
+                                        problem);
             return;
         case ColliderGeometry::Kind::Circle:
             circle.m_p = toB2(g.points[0]);
@@ -290,7 +305,8 @@ std::vector<Collider2D*> PhysicsWorld::overlapPointAll(Vec2 point, int layerMask
     return out;
 }
 
-std::optional<RaycastHit2D> PhysicsWorld::raycast(Vec2 origin, Vec2 direction, float distance, int layerMask) {
+std::optional<RaycastHit2D> PhysicsWorld::raycast(Vec2 origin, Vec2 direction, float distance,
+                                                  int layerMask) {
     if (!finite(origin) || !finite(direction) || std::isnan(distance)) return std::nullopt;
     if (Collider2D* inside = overlapPoint(origin, layerMask)) return RaycastHit2D{inside, origin, 0};
     const float length = direction.length();

@@ -4,9 +4,10 @@
 // (teleported to their object each step); the rest are static. Only triggers exist, so Box2D only
 // finds overlaps; nothing is pushed.
 //
-// Each physics step: bring every collider that moved, turned, changed scale or shape up to date,
-// step, then deliver the overlap events of that step (see TriggerListener). Queries bring the
-// colliders up to date first too, so they see objects moved since the last step.
+// Each physics step: bring every collider that moved, turned, changed scale or shape up to date
+// (a collider whose object and parents kept their transforms, and whose shape fields kept their
+// values, is not looked at), step, then deliver the overlap events of that step (see TriggerListener).
+// Queries bring the colliders up to date first too, so they see objects moved since the last step.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -39,7 +40,8 @@ public:
     // The nearest collider of the mask's layers along the ray; one containing `origin` is hit at
     // distance 0. A zero direction only looks at the origin. Rays longer than
     // kMaxRayDistance are cut there.
-    std::optional<RaycastHit2D> raycast(Vec2 origin, Vec2 direction, float distance, int layerMask = kAllLayers);
+    std::optional<RaycastHit2D> raycast(Vec2 origin, Vec2 direction, float distance,
+                                        int layerMask = kAllLayers);
     // The first collider containing the point, in the order colliders entered the world.
     Collider2D* overlapPoint(Vec2 point, int layerMask = kAllLayers);
     // Every collider containing the point, in the order colliders entered the world.
@@ -69,6 +71,7 @@ private:
     static void detach(Collider2D& c);
 
     void sync();
+    static bool needsSync(const Collider2D& c);
     void syncCollider(Collider2D& c);
     bool pose(const GameObject& object, Pose& out) const;
     void createBody(Collider2D& c, const Pose& p);

@@ -1,5 +1,7 @@
 #include "platform/physics/PolygonCollider2D.h"
 
+#include <cstring>
+
 namespace platform {
 
 void PolygonCollider2D::fields(FieldVisitor& v) {
@@ -16,6 +18,15 @@ ColliderGeometry PolygonCollider2D::geometry(Vec2 scale) const {
         corners[i] = {p.x * scale.x, p.y * scale.y};
     }
     return ColliderGeometry::polygon(corners, n);
+}
+
+static_assert(sizeof(Vec3) == 3 * sizeof(float), "points are compared as bytes");
+
+// Asked for every collider on every step: the bytes are compared (a NaN kept is not a change).
+bool PolygonCollider2D::shapeFieldsEdited() const {
+    return points.size() != syncedPoints_.size() ||
+           (!points.empty() &&
+            std::memcmp(points.data(), syncedPoints_.data(), points.size() * sizeof(Vec3)) != 0);
 }
 
 std::string PolygonCollider2D::shapeProblem() const { return checkedProblem(); }

@@ -15,7 +15,12 @@ public:
 
     std::vector<Vec3> points;
 
+protected:
+    bool shapeFieldsEdited() const override;
+    void keepShapeFields() override { syncedPoints_ = points; }
+
 private:
+    std::vector<Vec3> syncedPoints_;
     // The check of the authored corners runs again only when they change.
     const std::string& checkedProblem() const;
     mutable std::vector<Vec3> checkedPoints_;

@@ -15,6 +15,11 @@ void Component::setEnabled(bool on) {
     scene().componentEnabledChanged(*this);
 }
 
+void Component::lacksPhase(Phase phase) {
+    lackedPhases_ = static_cast<unsigned char>(lackedPhases_ | phase);
+    scene().markFrameListsStale();  // the phase lists drop it when next built
+}
+
 bool Component::isActiveAndEnabled() const { return enabled_ && !destroyed_ && owner_->activeInHierarchy(); }
 
 RoutineHandle Component::startRoutine(Routine routine) {

@@ -11,6 +11,8 @@
 //   onDisable    when disabled, or when the object leaves the active hierarchy
 //   onDestroy    once, when the object is destroyed (onDisable first if it was enabled)
 // Hiding an object stops the routines running on its components.
+// A component that does not override fixedUpdate, update or lateUpdate is left out of that phase
+// once its first (empty) call showed it has nothing to do there.
 #include <functional>
 #include <memory>
 #include <string>
@@ -61,9 +63,9 @@ protected:
     virtual void awake() {}
     virtual void onEnable() {}
     virtual void start() {}
-    virtual void update() {}
-    virtual void lateUpdate() {}
-    virtual void fixedUpdate() {}
+    virtual void update() { lacksPhase(kUpdatePhase); }
+    virtual void lateUpdate() { lacksPhase(kLateUpdatePhase); }
+    virtual void fixedUpdate() { lacksPhase(kFixedUpdatePhase); }
     virtual void onDisable() {}
     virtual void onDestroy() {}
 
@@ -72,7 +74,12 @@ private:
     friend class Scene;
     friend class SceneSerializer;
 
+    enum Phase : unsigned char { kFixedUpdatePhase = 1, kUpdatePhase = 2, kLateUpdatePhase = 4 };
+    void lacksPhase(Phase phase);
+    bool hasPhase(Phase phase) const { return (lackedPhases_ & phase) == 0; }
+
     GameObject* owner_ = nullptr;
+    unsigned char lackedPhases_ = 0;  // phases this component's class leaves empty
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

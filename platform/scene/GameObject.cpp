@@ -11,17 +11,20 @@ GameObject::GameObject(Scene& scene, std::string name) : scene_(&scene), name_(s
 
 GameObject::~GameObject() = default;
 
-bool GameObject::activeInHierarchy() const {
-    for (const GameObject* o = this; o; o = o->parent_)
-        if (!o->activeSelf_) return false;
-    return !destroyed_;
-}
-
 void GameObject::setActive(bool on) {
     if (on == activeSelf_ || destroyed_) return;
     const bool was = activeInHierarchy();
     activeSelf_ = on;
+    refreshHierarchyActive();
+    scene_->markFrameListsStale();
     propagateActive(was);
+}
+
+void GameObject::refreshHierarchyActive() {
+    const bool now = activeSelf_ && (!parent_ || parent_->hierarchyActive_);
+    if (now == hierarchyActive_) return;
+    hierarchyActive_ = now;
+    for (const auto& c : children_) c->refreshHierarchyActive();
 }
 
 void GameObject::propagateActive(bool wasActive) {
@@ -33,6 +36,30 @@ void GameObject::propagateActive(bool wasActive) {
         scene_->objectBecameInactive(*this);
 }
 
+void GameObject::setLocalPosition(Vec3 p) {
+    const bool moved = !(p == localPosition_);
+    localPosition_ = p;
+    if (moved) touchTransform();
+}
+
+void GameObject::setLocalScale(Vec3 s) {
+    const bool moved = !(s == localScale_);
+    localScale_ = s;
+    if (moved) touchTransform();
+}
+
+void GameObject::setLocalRotation(float deg) {
+    const bool moved = !(deg == localRotation_);
+    localRotation_ = deg;
+    if (moved) touchTransform();
+}
+
+bool GameObject::transformChangedSince(std::uint64_t stamp) const {
+    for (const GameObject* o = this; o; o = o->parent_)
+        if (o->transformStamp_ > stamp) return true;
+    return false;
+}
+
 Vec3 GameObject::position() const {
     if (!parent_) return localPosition_;
     const Vec2 p = parent_->localToWorld(localPosition_.xy());
@@ -41,16 +68,17 @@ Vec3 GameObject::position() const {
 
 void GameObject::setPosition(Vec3 world) {
     if (!parent_) {
-        localPosition_ = world;
+        setLocalPosition(world);
         return;
     }
     const Vec2 l = parent_->worldToLocal(world.xy());
-    localPosition_ = {l.x, l.y, world.z - parent_->position().z};
+    setLocalPosition({l.x, l.y, world.z - parent_->position().z});
 }
 
 Vec2 GameObject::lossyScale() const {
     Vec2 s{localScale_.x, localScale_.y};
-    for (const GameObject* o = parent_; o; o = o->parent_) s = {s.x * o->localScale_.x, s.y * o->localScale_.y};
+    for (const GameObject* o = parent_; o; o = o->parent_)
+        s = {s.x * o->localScale_.x, s.y * o->localScale_.y};
     return s;
 }
 
@@ -63,7 +91,8 @@ float GameObject::rotation() const {
 Vec2 GameObject::localToWorld(Vec2 local) const {
     Vec2 p = transformPoint(local, {localScale_.x, localScale_.y}, localRotation_, localPosition_.xy());
     for (const GameObject* o = parent_; o; o = o->parent_)
-        p = transformPoint(p, {o->localScale_.x, o->localScale_.y}, o->localRotation_, o->localPosition_.xy());
+        p = transformPoint(p, {o->localScale_.x, o->localScale_.y}, o->localRotation_,
+                           o->localPosition_.xy());
     return p;
 }
 
@@ -76,25 +105,34 @@ Vec2 GameObject::worldToLocal(Vec2 world) const {
         const GameObject* o = *it;
         p = p - o->localPosition_.xy();
         p = transformPoint(p, {1, 1}, -o->localRotation_, {0, 0});
-        p = {o->localScale_.x != 0 ? p.x / o->localScale_.x : 0, o->localScale_.y != 0 ? p.y / o->localScale_.y : 0};
+        p = {o->localScale_.x != 0 ? p.x / o->localScale_.x : 0,
+             o->localScale_.y != 0 ? p.y / o->localScale_.y : 0};
     }
     return p;
 }
 
 void GameObject::attachChild(std::shared_ptr<GameObject> child, int index) {
-    child->parent_ = this;
+    GameObject* raw = child.get();
+    raw->parent_ = this;
+    raw->touchTransform();
     if (index < 0 || index >= static_cast<int>(children_.size()))
         children_.push_back(std::move(child));
     else
         children_.insert(children_.begin() + index, std::move(child));
+    raw->refreshHierarchyActive();
+    scene_->markFrameListsStale();
 }
 
 std::shared_ptr<GameObject> GameObject::detachChild(GameObject* child) {
-    auto it = std::find_if(children_.begin(), children_.end(), [&](const auto& c) { return c.get() == child; });
+    auto it =
+        std::find_if(children_.begin(), children_.end(), [&](const auto& c) { return c.get() == child; });
     if (it == children_.end()) return nullptr;
     auto keep = *it;
     children_.erase(it);
     keep->parent_ = nullptr;
+    keep->touchTransform();
+    keep->refreshHierarchyActive();
+    scene_->markFrameListsStale();
     return keep;
 }
 
@@ -113,6 +151,7 @@ void GameObject::setParent(GameObject* newParent, bool keepWorldPosition) {
         localScale_.x = ps.x != 0 ? worldScale.x / ps.x : worldScale.x;
         localScale_.y = ps.y != 0 ? worldScale.y / ps.y : worldScale.y;
         localRotation_ = worldRot - newParent->rotation();
+        touchTransform();
     }
     propagateActive(was);
 }
@@ -176,6 +215,7 @@ Component* GameObject::addComponent(std::shared_ptr<Component> component) {
     Component* raw = component.get();
     raw->owner_ = this;
     components_.push_back(std::move(component));
+    scene_->markFrameListsStale();
     scene_->componentAdded(*raw);
     return raw;
 }

@@ -1,6 +1,10 @@
 #pragma once
 // A scene object: name, tag, physics layer, activation, a 2D transform (with z for depth), children
 // by index and components. Objects are owned by their parent; hold them elsewhere through Ref.
+// Whether the object is active in the hierarchy is kept up to date on every change (activation,
+// reparenting), so asking costs nothing; every transform change is stamped, so systems that follow
+// transforms (physics) can skip what did not move.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -29,23 +33,29 @@ public:
     void setLayer(int l) { layer_ = l; }
 
     bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const;
+    bool activeInHierarchy() const { return hierarchyActive_ && !destroyed_; }
     void setActive(bool on);
     bool isDestroyed() const { return destroyed_; }
 
     // Transform. Rotation is about z, in degrees, counter-clockwise.
     Vec3 localPosition() const { return localPosition_; }
-    void setLocalPosition(Vec3 p) { localPosition_ = p; }
+    void setLocalPosition(Vec3 p);
     Vec3 localScale() const { return localScale_; }
-    void setLocalScale(Vec3 s) { localScale_ = s; }
+    void setLocalScale(Vec3 s);
     float localRotation() const { return localRotation_; }
-    void setLocalRotation(float deg) { localRotation_ = deg; }
+    void setLocalRotation(float deg);
     Vec3 position() const;  // world
     void setPosition(Vec3 world);
     Vec2 lossyScale() const;
     float rotation() const;  // world
     Vec2 worldToLocal(Vec2 world) const;
     Vec2 localToWorld(Vec2 local) const;
+    // When this object's own transform or parent last changed, on transformClock().
+    std::uint64_t transformStamp() const { return transformStamp_; }
+    // True when this object or any parent changed its transform after `stamp`.
+    bool transformChangedSince(std::uint64_t stamp) const;
+    // A count that every transform change advances (shared by all scenes: objects move between them).
+    static std::uint64_t transformClock() { return transformClock_; }
 
     // Hierarchy.
     GameObject* parent() const { return parent_; }
@@ -79,6 +89,8 @@ private:
     void attachChild(std::shared_ptr<GameObject> child, int index = -1);
     std::shared_ptr<GameObject> detachChild(GameObject* child);
     void propagateActive(bool wasActive);
+    void refreshHierarchyActive();
+    void touchTransform() { transformStamp_ = ++transformClock_; }
 
     Scene* scene_;
     std::string name_;
@@ -87,9 +99,12 @@ private:
     bool activeSelf_ = true;
     bool destroyed_ = false;
     bool awoken_ = false;
+    bool hierarchyActive_ = true;  // this object and every parent are active themselves
     Vec3 localPosition_;
     Vec3 localScale_{1, 1, 1};
     float localRotation_ = 0;
+    std::uint64_t transformStamp_ = 0;
+    static inline std::uint64_t transformClock_ = 0;
     GameObject* parent_ = nullptr;
     std::vector<std::shared_ptr<GameObject>> children_;
     std::vector<std::shared_ptr<Component>> components_;

@@ -1,7 +1,6 @@
 #include "platform/scene/Scene.h"
 
 #include <algorithm>
-
 #include <nlohmann/json.hpp>
 
 #include "platform/scene/SceneSerializer.h"
@@ -67,6 +66,7 @@ void Scene::destroyComponent(Component* c) {
     }
     if (c->awoken_) c->onDestroy();
     c->destroyed_ = true;
+    markFrameListsStale();
     routines_.stopAllOf(c);
     routines_.cancelInvokesOf(c);
 }
@@ -80,6 +80,7 @@ void Scene::adopt(GameObject* object) {
         for (const auto& c : o->components_) from.routines_.stopAllOf(c.get());
         o->scene_ = this;
     }
+    from.markFrameListsStale();
     GameObject* oldParent = object->parent_;
     auto keep = oldParent ? oldParent->detachChild(object) : object->shared_from_this();
     root_->attachChild(std::move(keep));
@@ -90,7 +91,8 @@ void Scene::destroyNow(GameObject* object) {
     std::vector<GameObject*> subtree;
     walkAll(*object, subtree);
     for (GameObject* o : subtree) {
-        for (const auto& c : std::vector<std::shared_ptr<Component>>(o->components_)) destroyComponent(c.get());
+        for (const auto& c : std::vector<std::shared_ptr<Component>>(o->components_))
+            destroyComponent(c.get());
         o->destroyed_ = true;
     }
     if (object->parent_) graveyard_.push_back(object->parent_->detachChild(object));
@@ -101,7 +103,8 @@ void Scene::runDestroys() {
     std::vector<PendingDestroy> due;
     for (auto& d : destroys_)
         if (d.dueMicros <= nowMicros_) due.push_back(d);
-    std::erase_if(destroys_, [this](const PendingDestroy& d) { return d.dueMicros <= nowMicros_ || !d.object; });
+    std::erase_if(destroys_,
+                  [this](const PendingDestroy& d) { return d.dueMicros <= nowMicros_ || !d.object; });
     for (auto& d : due)
         if (auto* o = d.object.get()) destroyNow(o);
 }
@@ -173,6 +176,7 @@ void Scene::componentAdded(Component& c) {
 }
 
 void Scene::componentEnabledChanged(Component& c) {
+    markFrameListsStale();
     if (loading_ || !c.owner_->activeInHierarchy()) return;
     if (c.enabled_) {
         if (!c.awoken_) {
@@ -195,14 +199,22 @@ void Scene::finishLoading(GameObject* wakeFrom) {
     if (from->activeInHierarchy()) objectBecameActive(*from);
 }
 
-void Scene::collectActive(std::vector<Component*>& out) const {
-    out.clear();
-    auto& objs = const_cast<std::vector<GameObject*>&>(walkScratch_);
-    objs.clear();
-    walkActive(*root_, objs);
-    for (GameObject* o : objs)
-        for (const auto& c : o->components_)
-            if (c->enabled_ && !c->destroyed_) out.push_back(c.get());
+void Scene::buildFrameLists() {
+    frameListsStale_ = false;
+    FrameLists& l = frameLists_;
+    for (auto* list : {&l.unstarted, &l.fixedUpdate, &l.update, &l.lateUpdate}) list->clear();
+    walkScratch_.clear();
+    walkActive(*root_, walkScratch_);
+    for (GameObject* o : walkScratch_)
+        for (const auto& c : o->components_) {
+            if (!c->enabled_ || c->destroyed_) continue;
+            Component* raw = c.get();
+            if (!raw->started_) l.unstarted.push_back(raw);
+            if (raw->hasPhase(Component::kFixedUpdatePhase)) l.fixedUpdate.push_back(raw);
+            if (raw->hasPhase(Component::kUpdatePhase)) l.update.push_back(raw);
+            if (raw->hasPhase(Component::kLateUpdatePhase)) l.lateUpdate.push_back(raw);
+        }
+    walkScratch_.clear();
 }
 
 void Scene::tick(std::int64_t dtMicros) {
@@ -210,22 +222,22 @@ void Scene::tick(std::int64_t dtMicros) {
     nowMicros_ += dtMicros;
     deltaTime_ = static_cast<float>(static_cast<double>(dtMicros) / 1e6);
 
-    // One walk collects the frame's components; each is checked again before every call, since an
-    // earlier call may have hidden, disabled or destroyed it (destroyed objects stay allocated in
+    // The lists are this frame's snapshot; each component is checked again before every call, since
+    // an earlier call may have hidden, disabled or destroyed it (destroyed objects stay allocated in
     // the graveyard until the frame ends). Components that appear during the frame start next frame.
-    collectActive(frameComponents_);
-    const std::vector<Component*>& comps = frameComponents_;
-    auto each = [&](auto&& fn) {
-        for (Component* c : comps)
+    if (frameListsStale_) buildFrameLists();
+    auto each = [](const std::vector<Component*>& list, auto&& fn) {
+        for (Component* c : list)
             if (c->isActiveAndEnabled()) fn(c);
     };
 
-    each([](Component* c) {
+    each(frameLists_.unstarted, [](Component* c) {
         if (!c->started_) {
             c->started_ = true;
             c->start();
         }
     });
+    std::erase_if(frameLists_.unstarted, [](const Component* c) { return c->started_; });
 
     const std::int64_t fixedMicros = static_cast<std::int64_t>(kFixedDeltaTime * 1e6 + 0.5);
     fixedAccumulator_ += dtMicros;
@@ -233,7 +245,7 @@ void Scene::tick(std::int64_t dtMicros) {
     while (fixedAccumulator_ >= fixedMicros && steps < 5) {
         fixedAccumulator_ -= fixedMicros;
         ++steps;
-        each([](Component* c) {
+        each(frameLists_.fixedUpdate, [](Component* c) {
             if (c->started_) c->fixedUpdate();
         });
         for (auto& s : systems_) s->fixedStep(kFixedDeltaTime);
@@ -241,17 +253,16 @@ void Scene::tick(std::int64_t dtMicros) {
     if (steps == 5) fixedAccumulator_ = 0;  // a long stall: drop the backlog rather than spiral
 
     for (auto& s : systems_) s->preUpdate(deltaTime_);
-    each([](Component* c) {
+    each(frameLists_.update, [](Component* c) {
         if (c->started_) c->update();
     });
     routines_.tick(nowMicros_, frame_);
     for (auto& s : systems_) s->update(deltaTime_);
-    each([](Component* c) {
+    each(frameLists_.lateUpdate, [](Component* c) {
         if (c->started_) c->lateUpdate();
     });
     for (auto& s : systems_) s->lateUpdate(deltaTime_);
     runDestroys();
-    frameComponents_.clear();
     graveyard_.clear();
     templateCache_.clear();
 }

@@ -5,6 +5,8 @@
 // system), systems' preUpdate (input), update, routines and delayed calls, systems' update
 // (tweens, animators), lateUpdate, then destructions that are due. The tree is never changed
 // under a walk: every walk goes over a snapshot, and destructions wait for the end of the frame.
+// The snapshot is a list per phase of the components taking part in it, in tree order; it is
+// built again only at the start of a frame after the tree or a component's state changed.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -94,9 +96,11 @@ public:
     void objectBecameInactive(GameObject& object);
     void componentAdded(Component& component);
     void componentEnabledChanged(Component& component);
+    // Something that decides which components take part in the frame changed.
+    void markFrameListsStale() { frameListsStale_ = true; }
 
 private:
-    void collectActive(std::vector<Component*>& out) const;
+    void buildFrameLists();
     void destroyNow(GameObject* object);
     void runDestroys();
 
@@ -115,8 +119,12 @@ private:
     std::int64_t fixedAccumulator_ = 0;
     float deltaTime_ = 0;
     bool loading_ = false;
-    // The frame's active components, collected once per frame.
-    std::vector<Component*> frameComponents_;
+    // The components of each phase, in tree order: enabled ones of objects active in the hierarchy.
+    struct FrameLists {
+        std::vector<Component*> unstarted, fixedUpdate, update, lateUpdate;
+    };
+    FrameLists frameLists_;
+    bool frameListsStale_ = true;
     std::vector<GameObject*> walkScratch_;
     // Objects destroyed during a frame are freed after it, so the frame's lists never dangle.
     std::vector<std::shared_ptr<GameObject>> graveyard_;

@@ -37,6 +37,14 @@ bool PreferenceStore::prepare(std::vector<std::string>& report) {
     const bool wal = mode.valid() && mode.step() == SQLITE_ROW && mode.columnText(0) == "wal";
     mode = {};
     db_->exec(wal ? "PRAGMA synchronous=NORMAL" : "PRAGMA synchronous=FULL");
+    // Our own hook replaces SQLite's automatic checkpoints, which would sync inside a frame's commit.
+    if (wal) sqlite3_wal_hook(db_->handle(), &PreferenceStore::onWalCommit, this);
+    // Changing a row and changing it back in one transaction starts the log (see startLog); SQLite
+    // writes nothing for an update that leaves the row as it was.
+    if (wal) {
+        startLog_ = db_->prepare("UPDATE meta SET value = value + 1 WHERE key = 'format'");
+        endLog_ = db_->prepare("UPDATE meta SET value = value - 1 WHERE key = 'format'");
+    }
 
     begin_ = db_->prepare("BEGIN IMMEDIATE");
     commit_ = db_->prepare("COMMIT");
@@ -52,7 +60,19 @@ bool PreferenceStore::prepare(std::vector<std::string>& report) {
             return false;
         }
     }
+    startLog();  // a failure here shows again, and is reported, at the first commit
     return true;
+}
+
+// A log file that is new, or starts over after a checkpoint, has its header synced (and, when new,
+// its folder) by the first commit that writes to it. Writing one row, unchanged, at once does that
+// here, at open or in a quiet frame, so that the frames' commits only append.
+bool PreferenceStore::startLog() {
+    if (!startLog_.valid() || !endLog_.valid()) return true;
+    const bool ok = run(begin_) && run(startLog_) && run(endLog_) && run(commit_);
+    if (!ok && db_->inTransaction()) run(rollback_);
+    walPages_ = 0;  // an unchanged row: nothing worth a checkpoint of its own
+    return ok;
 }
 
 void PreferenceStore::load(std::vector<std::string>& report) {
@@ -204,7 +224,31 @@ bool PreferenceStore::commit() {
     dirtyKeys_.clear();
     clearPending_ = false;
     lastError_.clear();
+    quietFrames_ = 0;
+    if (walPages_ >= kMaxWalPages) checkpoint();
     return true;
+}
+
+int PreferenceStore::onWalCommit(void* self, sqlite3* /*db*/, const char* /*name*/, int pages) {
+    static_cast<PreferenceStore*>(self)->walPages_ = pages;
+    return SQLITE_OK;
+}
+
+void PreferenceStore::noteQuietFrame() {
+    if (walPages_ == 0 || ++quietFrames_ < kQuietFramesForCheckpoint) return;
+    checkpoint();
+}
+
+bool PreferenceStore::checkpoint() {
+    quietFrames_ = 0;
+    if (!db_) return false;
+    int logPages = 0, folded = 0;
+    const int rc =
+        sqlite3_wal_checkpoint_v2(db_->handle(), nullptr, SQLITE_CHECKPOINT_PASSIVE, &logPages, &folded);
+    if (rc != SQLITE_OK) return false;
+    if (folded < logPages) return true;
+    walPages_ = 0;
+    return startLog();
 }
 
 std::vector<PrefEntry> PreferenceStore::entries() const {
@@ -216,7 +260,8 @@ std::vector<PrefEntry> PreferenceStore::entries() const {
 }
 
 void PreferenceStore::closeDatabase() {
-    for (SqliteStatement* statement : {&begin_, &commit_, &rollback_, &upsert_, &erase_, &clear_})
+    for (SqliteStatement* statement :
+         {&begin_, &commit_, &rollback_, &upsert_, &erase_, &clear_, &startLog_, &endLog_})
         *statement = SqliteStatement{};
     db_.reset();
 }
@@ -227,6 +272,8 @@ bool PreferenceStore::reopen(std::vector<std::string>& report) {
     values_.clear();
     dirtyKeys_.clear();
     clearPending_ = false;
+    walPages_ = 0;
+    quietFrames_ = 0;
     db_ = std::move(recovered.db);
     if (!db_ || !prepare(report)) {
         closeDatabase();

@@ -6,6 +6,11 @@
 // transaction; the frame loop calls it at the end of each frame that wrote something and on quit,
 // focus loss and scene change. Destroying the store without commit() drops the uncommitted writes,
 // as a crash would. Main thread only.
+//
+// Folding the write-ahead log back into the file waits for the disk, so it never happens inside a
+// commit: the app calls checkpoint() when the game is quiet (noteQuietFrame() counts the frames
+// that wrote nothing) or goes to the background. Only a log grown past kMaxWalPages in a long busy
+// stretch is folded in by commit() itself, which keeps the log's size bounded.
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -60,6 +65,16 @@ public:
     // Whether this start found the save as it was left, or restored or replaced it.
     SaveRecovery::Start start() const { return start_; }
 
+    // The end of a frame that committed nothing: after kQuietFramesForCheckpoint of them in a row
+    // the log is folded into the file.
+    void noteQuietFrame();
+    // Folds the log into the file now (syncing both); false when SQLite refused.
+    bool checkpoint();
+    // Pages in the log not yet folded into the file.
+    int walPages() const { return walPages_; }
+    static constexpr int kQuietFramesForCheckpoint = 30;
+    static constexpr int kMaxWalPages = 4000;  // 16 MB at SQLite's page size
+
     // Every key with its value, sorted by key (byte order), uncommitted writes included.
     std::vector<PrefEntry> entries() const;
 
@@ -96,16 +111,20 @@ private:
     void markDirty(std::string_view key);
     bool writeRow(const std::string& key);
     bool run(SqliteStatement& statement);
+    bool startLog();
+    static int onWalCommit(void* self, sqlite3* db, const char* name, int pages);
 
     std::filesystem::path file_;
     SaveRecovery::Opener opener_;
     std::unique_ptr<SqliteConnection> db_;  // null only after a replaced save failed to open again
     // Prepared once; declared after db_ so they are finalized before it closes.
-    SqliteStatement begin_, commit_, rollback_, upsert_, erase_, clear_;
+    SqliteStatement begin_, commit_, rollback_, upsert_, erase_, clear_, startLog_, endLog_;
     ValueMap values_;
     KeySet dirtyKeys_;           // written or deleted since the last commit
     bool clearPending_ = false;  // deleteAll() since the last commit
     std::string lastError_;
+    int walPages_ = 0;
+    int quietFrames_ = 0;
     SaveRecovery::Start start_ = SaveRecovery::Start::AsSaved;
 };
 

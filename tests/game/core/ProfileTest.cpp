@@ -142,7 +142,7 @@ TEST(Experience, SavedLevelBeyondTheTableIsReadAsTheLast) {
     play.game.restart();
     play.game.frames(2);
     EXPECT_EQ(play.gm().expTarget(70), play.gm().targetExp[50]);
-    EXPECT_EQ(mainScreen(play.gm())[0], "70");
+    EXPECT_EQ(mainScreen(play.gm())[0], "50");
 }
 
 TEST(Interstitial, FromLevelThreeOnAndNeverBreaksTheLevelUp) {

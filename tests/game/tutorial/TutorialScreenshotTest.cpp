@@ -2,7 +2,7 @@
 // build folder, so they can be looked at; the test checks that each picture was written.
 #include <filesystem>
 
-#include "TutorialFixture.h"
+#include "TutorialPlayer.h"
 
 namespace game::test {
 namespace {
@@ -78,6 +78,25 @@ TEST(TutorialScreenshots, TheShopAndBalloonStepsInBothLanguages) {
         for (const char* n :
              {"guide_shop", "pointer_shop_button", "hand_shop_mill", "hand_shop_coop", "hand_balloon"})
             EXPECT_TRUE(std::filesystem::exists(name(n))) << n;
+    }
+}
+
+}  // namespace
+}  // namespace game::test
+
+namespace game::test {
+namespace {
+
+// Every step of a first launch, each hand and pointer as the player meets it, in both languages.
+TEST(TutorialScreenshots, EveryStepOfAFirstLaunchInBothLanguages) {
+    for (const std::string language : {"en", "vi"}) {
+        TutorialPlayer p(language);
+        p.shots = std::filesystem::path(FARM_BINARY_DIR) / "screenshots" / ("tutorial_" + language);
+        p.playOn();
+        EXPECT_EQ(p.saved("huongdan"), 1) << language;
+        for (const char* n : {"01_harvest_hand", "05_mill_placing", "05_mill_dropped", "06_produce_dialog",
+                              "07_shop_shop_hand", "09_feed_bag", "10_balloon_hand"})
+            EXPECT_TRUE(std::filesystem::exists(p.shots / (std::string(n) + ".png"))) << language << " " << n;
     }
 }
 

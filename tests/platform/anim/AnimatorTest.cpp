@@ -43,16 +43,26 @@ struct AnimatorTest : ::testing::Test {
     void run(float seconds) {
         for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5f); ++i) scene.tick(kFrame);
     }
+    // An object with a picture and the dialog's animator, enabled after the controller is named.
+    struct Dialog {
+        GameObject* object;
+        SpriteRenderer* picture;
+        Animator* animator;
+    };
+    Dialog dialog() {
+        auto* o = scene.createObject("dlg");
+        auto* sr = o->addComponent<SpriteRenderer>();
+        auto* a = o->addComponent<Animator>();
+        a->controller = "dialog";
+        // Components added after creation wake at once; reload the controller through a fresh enable.
+        o->setActive(false);
+        o->setActive(true);
+        return {o, sr, a};
+    }
 };
 
 TEST_F(AnimatorTest, EntryClipPlaysThenTriggerAndBoolDriveTransitions) {
-    auto* o = scene.createObject("dlg");
-    auto* sr = o->addComponent<SpriteRenderer>();
-    auto* a = o->addComponent<Animator>();
-    a->controller = "dialog";
-    // Components added after creation wake at once; reload the controller through a fresh enable.
-    o->setActive(false);
-    o->setActive(true);
+    const auto [o, sr, a] = dialog();
     EXPECT_EQ(a->currentState(), "open");
     run(0.3f);
     EXPECT_EQ(a->currentState(), "shown");
@@ -72,6 +82,23 @@ TEST_F(AnimatorTest, EntryClipPlaysThenTriggerAndBoolDriveTransitions) {
     EXPECT_EQ(sr->color.a, 0);
 }
 
+TEST_F(AnimatorTest, AFinishedClipRestsUntilABoolOrATriggerChanges) {
+    const auto [o, sr, a] = dialog();
+    a->setTrigger("close");
+    run(0.4f);
+    ASSERT_EQ(sr->color.a, 0);
+    sr->color.a = 128;  // the clip is over: nothing puts its last pose back
+    a->setBool("hiden", false);
+    run(0.1f);
+    EXPECT_EQ(sr->color.a, 128) << "a bool set to the value it had changes nothing";
+    a->setTrigger("close");
+    run(0.1f);
+    EXPECT_GT(sr->color.a, 0);
+    EXPECT_LT(sr->color.a, 255) << "the trigger plays the state again from its start";
+    run(0.3f);
+    EXPECT_EQ(sr->color.a, 0);
+}
+
 TEST(AnimatorControllerTest, BrokenControllersNameTheProblem) {
     struct Case {
         const char* json;
@@ -79,7 +106,8 @@ TEST(AnimatorControllerTest, BrokenControllersNameTheProblem) {
     } cases[] = {
         {R"({})", "a.json: an animator needs a \"states\" object"},
         {R"({"states": {"a": {}}, "entry": "b"})", "a.json: entry state \"b\" does not exist"},
-        {R"({"states": {"a": {"tracks": [{"property": "wobble"}]}}})", "a.json: state \"a\": unknown property \"wobble\""},
+        {R"({"states": {"a": {"tracks": [{"property": "wobble"}]}}})",
+         "a.json: state \"a\": unknown property \"wobble\""},
         {R"({"states": {"a": {}}, "transitions": [{"to": "x", "trigger": "t"}]})",
          "a.json: a transition goes to unknown state \"x\""},
         {R"({"states": {"a": {"tracks": [{"property": "scale", "keys": [[0]]}]}}})",

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <nlohmann/json.hpp>
 
 #include "platform/scene/SceneSerializer.h"
@@ -16,7 +17,7 @@ struct QueryTest : ::testing::Test {
 
 TEST_F(QueryTest, RaycastFindsTheNearestColliderOfTheMasksLayersOnly) {
     const int ground = h.engine.layer("ground");
-    h.box("blocker", {0, 0.4f}, {1, 0.2f});  // y 0.3 to 0.5, layer Default
+    h.box("blocker", {0, 0.4f}, {1, 0.2f});                   // y 0.3 to 0.5, layer Default
     h.box("cell", {0, 1.5f})->gameObject().setLayer(ground);  // y 1 to 2
     h.box("far cell", {0, 3.5f})->gameObject().setLayer(ground);
     const int groundMask = layerMask(h.engine, {"ground"});
@@ -37,7 +38,13 @@ TEST_F(QueryTest, RaycastFindsTheNearestColliderOfTheMasksLayersOnly) {
         {"pointing away", {0, 0}, {0, -1}, 5, kAllLayers, "none", 0},
         {"starting inside a collider hits it at once", {0, 1.2f}, {0, 1}, 5, groundMask, "cell", 0},
         {"a zero direction only probes the origin", {0, 3.5f}, {0, 0}, 5, groundMask, "far cell", 0},
-        {"an endless ray", {0, 2.5f}, {0, 1}, std::numeric_limits<float>::infinity(), groundMask, "far cell", 0.5f},
+        {"an endless ray",
+         {0, 2.5f},
+         {0, 1},
+         std::numeric_limits<float>::infinity(),
+         groundMask,
+         "far cell",
+         0.5f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -63,8 +70,8 @@ TEST_F(QueryTest, OverlapPointFollowsRotationScaleOffsetAndParents) {
         Vec2 point;
         bool inside;
     } cases[] = {
-        {{10, 2.9f}, true},   {{10, -0.9f}, true}, {{10, -1.1f}, false}, {{10, 3.1f}, false},
-        {{10.45f, 0}, true},  {{10.55f, 0}, false}, {{9.55f, 1}, true},   {{9.45f, 1}, false},
+        {{10, 2.9f}, true},  {{10, -0.9f}, true},  {{10, -1.1f}, false}, {{10, 3.1f}, false},
+        {{10.45f, 0}, true}, {{10.55f, 0}, false}, {{9.55f, 1}, true},   {{9.45f, 1}, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.point.x << ", " << c.point.y);
@@ -86,6 +93,56 @@ TEST_F(QueryTest, QueriesSeeChangesMadeSinceTheLastStep) {
     EXPECT_EQ(h.world().overlapPoint({5.9f, 5}), circle);
     circle->radius = 0.1f;
     EXPECT_EQ(h.world().overlapPoint({5.9f, 5}), nullptr);
+}
+
+// Colliders left alone are not looked at again: each change below must still reach the body.
+TEST_F(QueryTest, ChangesFarUpTheTreeOrInTheShapeReachColliderThatWereLeftAlone) {
+    GameObject* top = h.object("top", {0, 0});
+    GameObject* middle = h.object("middle", {0, 0}, top);
+    GameObject* other = h.object("other", {20, 0});
+    auto* box = h.box("box", {0, 0}, {1, 1}, middle);
+    for (int i = 0; i < 3; ++i) h.step();
+    const struct {
+        const char* change;
+        std::function<void()> act;
+        Vec2 inside, outside;
+    } changes[] = {
+        {"the top object moves",
+         [&] {
+             top->setLocalPosition({5, 0, 0});
+         },
+         {5, 0},
+         {0, 0}},
+        {"the middle one grows",
+         [&] {
+             middle->setLocalScale({4, 4, 1});
+         },
+         {6.9f, 0},
+         {7.1f, 0}},
+        {"the box moves under another object",
+         [&] { box->gameObject().setParent(other, false); },
+         {20, 0},
+         {5, 0}},
+        {"its offset changes",
+         [&] {
+             box->offset = {0, 3};
+         },
+         {20, 3},
+         {20, 0}},
+        {"its size changes",
+         [&] {
+             box->size = {4, 1};
+         },
+         {21.9f, 3},
+         {22.1f, 3}},
+    };
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.change);
+        c.act();
+        EXPECT_EQ(h.world().overlapPoint(c.inside), box);
+        EXPECT_EQ(h.world().overlapPoint(c.outside), nullptr);
+        h.step();
+    }
 }
 
 TEST_F(QueryTest, OnlyEnabledCollidersOfActiveObjectsAreFoundInTheOrderTheyEntered) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/scene/Engine.h"
 #include "tests/platform/scene/Recorder.h"
 
@@ -31,8 +33,8 @@ TEST_F(LifecycleTest, LoadedTreeWakesInOrderThenStartsBeforeFirstUpdate) {
     EXPECT_TRUE(log.empty()) << "nothing runs while loading";
     scene->finishLoading();
     scene->tick(kFrame);
-    EXPECT_EQ(log, (std::vector<std::string>{"a.awake", "a.enable", "b.awake", "b.enable", "a.start", "b.start",
-                                             "a.update", "b.update", "a.late", "b.late"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"a.awake", "a.enable", "b.awake", "b.enable", "a.start",
+                                             "b.start", "a.update", "b.update", "a.late", "b.late"}));
 }
 
 TEST_F(LifecycleTest, HidingDisablesChildrenAndShowingEnablesWithoutSecondAwakeOrStart) {
@@ -47,7 +49,8 @@ TEST_F(LifecycleTest, HidingDisablesChildrenAndShowingEnablesWithoutSecondAwakeO
     EXPECT_TRUE(log.empty()) << "hidden objects get no updates";
     a->gameObject().setActive(true);
     scene->tick(kFrame);
-    EXPECT_EQ(log, (std::vector<std::string>{"a.enable", "b.enable", "a.update", "b.update", "a.late", "b.late"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"a.enable", "b.enable", "a.update", "b.update", "a.late", "b.late"}));
 }
 
 TEST_F(LifecycleTest, ObjectCreatedHiddenAwakesOnlyWhenShown) {
@@ -144,6 +147,99 @@ TEST_F(LifecycleTest, DestroyedComponentLeavesItsObjectAndIsNoLongerFound) {
     log.clear();
     scene->tick(kFrame);
     EXPECT_TRUE(log.empty());
+}
+
+}  // namespace
+
+namespace {
+
+// The cached active state against the definition: active itself, every parent too, not destroyed.
+bool activeByDefinition(const GameObject& o) {
+    if (o.isDestroyed()) return false;
+    for (const GameObject* p = &o; p; p = p->parent())
+        if (!p->activeSelf()) return false;
+    return true;
+}
+
+TEST_F(LifecycleTest, ActiveStateFollowsActivationReparentingAndDestruction) {
+    GameObject* a = scene->createObject("a");
+    GameObject* b = scene->createObject("b", a);
+    GameObject* c = scene->createObject("c", b);
+    GameObject* hidden = scene->createObject("hidden");
+    hidden->setActive(false);
+    Ref<GameObject> keepC(c);
+    const struct {
+        const char* step;
+        std::function<void()> act;
+    } steps[] = {
+        {"hide the top", [&] { a->setActive(false); }},
+        {"hide the middle too", [&] { b->setActive(false); }},
+        {"show the top again", [&] { a->setActive(true); }},
+        {"show the middle again", [&] { b->setActive(true); }},
+        {"move the middle under a hidden object", [&] { b->setParent(hidden); }},
+        {"show that object", [&] { hidden->setActive(true); }},
+        {"move the middle back to the root", [&] { b->setParent(nullptr); }},
+        {"hide the bottom, then move it under the hidden top",
+         [&] {
+             a->setActive(false);
+             c->setParent(a);
+         }},
+        {"destroy the bottom", [&] { scene->destroyImmediate(c); }},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.step);
+        s.act();
+        for (GameObject* o : {a, b, hidden})
+            EXPECT_EQ(o->activeInHierarchy(), activeByDefinition(*o)) << o->name();
+        if (keepC) {
+            EXPECT_EQ(c->activeInHierarchy(), activeByDefinition(*c));
+        }
+    }
+    EXPECT_FALSE(c->activeInHierarchy()) << "destroyed this frame, still allocated";
+}
+
+TEST_F(LifecycleTest, FrameListsFollowOrderEnablingAndNewComponents) {
+    auto* a = make("a");
+    auto* b = make("b");
+    auto* c = make("c", &a->gameObject());
+    scene->tick(kFrame);
+    const auto updates = [&] {
+        std::vector<std::string> u;
+        for (const auto& line : log)
+            if (line.ends_with(".update")) u.push_back(line);
+        log.clear();
+        return u;
+    };
+    using Lines = std::vector<std::string>;
+    const struct {
+        const char* step;
+        std::function<void()> act;
+        Lines expected;
+    } steps[] = {
+        {"nothing changed", [] {}, {"a.update", "c.update", "b.update"}},
+        {"the child moves to the other object",
+         [&] { c->gameObject().setParent(&b->gameObject()); },
+         {"a.update", "b.update", "c.update"}},
+        {"the first object goes last",
+         [&] { a->gameObject().setSiblingIndex(1); },
+         {"b.update", "c.update", "a.update"}},
+        {"a component is disabled", [&] { b->setEnabled(false); }, {"c.update", "a.update"}},
+        {"and enabled again", [&] { b->setEnabled(true); }, {"b.update", "c.update", "a.update"}},
+        {"a component is added",
+         [&] { make("d", &a->gameObject()); },
+         {"b.update", "c.update", "a.update", "d.update"}},
+        {"an object is destroyed",
+         [&] { scene->destroy(&b->gameObject()); },
+         {"b.update", "c.update", "a.update", "d.update"}},
+        {"after it went", [] {}, {"a.update", "d.update"}},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.step);
+        log.clear();
+        s.act();
+        scene->tick(kFrame);
+        EXPECT_EQ(updates(), s.expected);
+    }
 }
 
 }  // namespace
