@@ -10,6 +10,7 @@
 #include "app/GameRegistry.h"
 #include "game/state/ContentCheck.h"
 #include "platform/ads/AdsConfig.h"
+#include "platform/anim/AnimatorController.h"
 #include "platform/app/GameSession.h"
 
 namespace farm {
@@ -64,12 +65,25 @@ void auditScenes(const AssetPaths& assets, std::vector<std::string>& problems) {
     std::filesystem::remove_all(scratch, ec);
 }
 
+// Every animator controller, also those only templates that no scene builds at start refer to.
+void auditAnimators(const std::string& contentDir, std::vector<std::string>& problems) {
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(contentDir + "/animators", ec)) {
+        if (entry.path().extension() != ".json") continue;
+        std::vector<std::string> errors;
+        AnimatorController::load(entry.path().string(), errors);
+        for (std::string& e : errors) problems.push_back("animator: " + std::move(e));
+    }
+    if (ec) problems.push_back("animator: " + contentDir + "/animators cannot be read: " + ec.message());
+}
+
 }  // namespace
 
 std::vector<std::string> auditContent(const AssetPaths& assets) {
     std::vector<std::string> problems =
         game::checkContent(assets.content, std::filesystem::path(assets.art).parent_path());
     AdsConfig::load(assets.content + "/ads.json", problems);
+    auditAnimators(assets.content, problems);
     // The game is not started on broken tables: it would stop at the first bad item id.
     if (problems.empty()) auditScenes(assets, problems);
     return problems;

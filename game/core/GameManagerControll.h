@@ -135,6 +135,8 @@ public:
     // --- floating texts, flights, effects, camera
     void showObjText(platform::Vec2 pos, const std::string& txt, bool checkCanvas);
     void showObjAddCGD(platform::Vec2 pos, int cgd, const std::string& coint_gem_diamod, bool checkCanvas);
+    // Moves a panel just opened over a farm object onto the screen and below the top bar.
+    void keepPanelOnScreen(platform::GameObject* panel) const;
     void sinhvatphamnhan(platform::Vec3 pos, const std::string& icon, platform::GameObject* posend);
     void playEff(int id, platform::Vec3 pos);
     void playAnimNhakho();

@@ -3,6 +3,7 @@
 #include "game/core/DonghoGame.h"
 #include "game/core/GameManagerControll.h"
 #include "game/core/GemFly.h"
+#include "game/core/PanelPlacement.h"
 #include "game/core/Until.h"
 #include "game/state/PlayerPrefsController.h"
 #include "platform/anim/Animator.h"
@@ -85,6 +86,7 @@ void GameManagerControll::showObjText(platform::Vec2 pos, const std::string& txt
     if (auto* text = componentAt<platform::Text>(childAt(panel, 0))) text->text = txt;
     scaleBy(panel, Until::getSize());
     if (checkCanvas) raiseAboveDialogs(panel, pos);
+    keepPanelOnScreen(o);
     scene().destroy(o, kTextSeconds);
 }
 
@@ -100,6 +102,7 @@ void GameManagerControll::showObjAddCGD(platform::Vec2 pos, int cgd, const std::
         image->sprite = spCGD[kind];
     scaleBy(panel, Until::getSize());
     if (checkCanvas) raiseAboveDialogs(panel, pos);
+    keepPanelOnScreen(o);
     scene().destroy(o, kTextSeconds);
 }
 
@@ -178,6 +181,21 @@ void GameManagerControll::showCanvasTime(platform::GameObject* obj, int timeLife
     if (auto* text = componentAt<platform::Text>(childAt(panel->child(0), 1))) text->text = title;
     scene().destroy(panel, kCountdownSeconds);
     scaleBy(panel, Until::getSize());
+    keepPanelOnScreen(panel);
+}
+
+void GameManagerControll::keepPanelOnScreen(platform::GameObject* panel) const {
+    if (!panel) return;
+    std::vector<platform::RectF> topBar;
+    auto add = [&](const platform::GameObject* o) {
+        if (const auto* rt = o ? o->getComponent<platform::RectTransform>() : nullptr;
+            rt && o->activeInHierarchy())
+            topBar.push_back(rt->screenRect());
+    };
+    for (const Ref<platform::Text>& t : arTxtUi)
+        if (const platform::Text* text = t.get()) add(text->gameObject().parent());
+    add(btnSetting.get());
+    keepPanelIn(*panel, panelArea(*panel, topBar));
 }
 
 void GameManagerControll::showCVPets(platform::GameObject* obj, int timeLife) {
@@ -190,6 +208,7 @@ void GameManagerControll::showCVPets(platform::GameObject* obj, int timeLife) {
     for (int i : {1, 3, 4})
         if (platform::GameObject* part = childAt(panel->child(0), i)) part->setActive(false);
     scaleBy(panel, Until::getSize());
+    keepPanelOnScreen(panel);
     scene().destroy(panel, kPetCountdownSeconds);
 }
 

@@ -149,6 +149,7 @@ void _sinhObjLuoiliem(platform::GameObject* plot) {
         gm->scene().destroy(panel, kToolPanelSeconds);
     }
     scaleBy(panel, Until::getSize());
+    if (!tutorialAt(1)) gm->keepPanelOnScreen(panel);  // the tutorial's hand starts where the bubble opened
 }
 
 void _sinhluoiliemthuhoach(platform::Vec3 pos) {

@@ -42,6 +42,18 @@ bool parseKey(const json& k, const std::string& property, AnimationKey& out) {
 
 std::shared_ptr<const AnimatorController> AnimatorController::parse(const json& j, const std::string& file,
                                                                     std::vector<std::string>& errors) {
+    // An entry of the wrong kind (a number where a name belongs) is the file's fault, not a crash.
+    try {
+        return parseChecked(j, file, errors);
+    } catch (const json::exception& e) {
+        errors.push_back(file + ": " + e.what());
+        return nullptr;
+    }
+}
+
+std::shared_ptr<const AnimatorController> AnimatorController::parseChecked(const json& j,
+                                                                           const std::string& file,
+                                                                           std::vector<std::string>& errors) {
     const std::size_t before = errors.size();
     auto c = std::make_shared<AnimatorController>();
     if (!j.is_object() || !j.contains("states") || !j["states"].is_object()) {
@@ -78,7 +90,8 @@ std::shared_ptr<const AnimatorController> AnimatorController::parse(const json& 
         c->states[it.key()] = std::move(s);
     }
     c->entry = j.value("entry", c->states.empty() ? std::string() : c->states.begin()->first);
-    if (!c->states.count(c->entry)) errors.push_back(file + ": entry state \"" + c->entry + "\" does not exist");
+    if (!c->states.count(c->entry))
+        errors.push_back(file + ": entry state \"" + c->entry + "\" does not exist");
     for (const auto& t : j.value("transitions", json::array())) {
         AnimatorTransition tr;
         tr.from = t.value("from", "any");
@@ -87,7 +100,8 @@ std::shared_ptr<const AnimatorController> AnimatorController::parse(const json& 
         tr.boolName = t.value("bool", "");
         tr.boolValue = t.value("is", true);
         tr.afterClip = t.value("afterClip", false);
-        if (!c->states.count(tr.to)) errors.push_back(file + ": a transition goes to unknown state \"" + tr.to + "\"");
+        if (!c->states.count(tr.to))
+            errors.push_back(file + ": a transition goes to unknown state \"" + tr.to + "\"");
         if (tr.from != "any" && !c->states.count(tr.from))
             errors.push_back(file + ": a transition comes from unknown state \"" + tr.from + "\"");
         c->transitions.push_back(std::move(tr));

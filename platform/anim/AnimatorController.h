@@ -2,7 +2,8 @@
 // An animator controller as read from its data file:
 //   { "entry": "open",
 //     "states": { "open": { "duration": 0.25, "loop": false,
-//                           "tracks": [ { "property": "scale", "path": "Panel", "keys": [[0, 0.6], [0.25, 1]] } ] } },
+//                           "tracks": [ { "property": "scale", "path": "Panel", "keys": [[0, 0.6], [0.25, 1]]
+//                           } ] } },
 //     "transitions": [ { "from": "any", "to": "closed", "trigger": "close" },
 //                      { "from": "shown", "to": "hidden", "bool": "hiden", "is": true },
 //                      { "from": "open", "to": "shown", "afterClip": true } ] }
@@ -12,10 +13,9 @@
 // "sprite" (a picture id, shown from its key's time on), "active" (true / false).
 #include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 namespace platform {
 
@@ -23,8 +23,8 @@ struct AnimationKey {
     float time = 0;
     float values[2] = {0, 0};
     int valueCount = 1;
-    std::string text;  // "sprite"
-    bool flag = false; // "active"
+    std::string text;   // "sprite"
+    bool flag = false;  // "active"
 };
 
 struct AnimationTrack {
@@ -57,7 +57,13 @@ struct AnimatorController {
     static std::shared_ptr<const AnimatorController> parse(const nlohmann::json& j, const std::string& file,
                                                            std::vector<std::string>& errors);
     // Loaded once per file and shared; none (with the reason in errors) when it cannot be used.
-    static std::shared_ptr<const AnimatorController> load(const std::string& file, std::vector<std::string>& errors);
+    static std::shared_ptr<const AnimatorController> load(const std::string& file,
+                                                          std::vector<std::string>& errors);
+
+private:
+    static std::shared_ptr<const AnimatorController> parseChecked(const nlohmann::json& j,
+                                                                  const std::string& file,
+                                                                  std::vector<std::string>& errors);
 };
 
 }  // namespace platform

@@ -1,8 +1,8 @@
 #include "platform/scene/SceneSerializer.h"
 
 #include <algorithm>
-#include <nlohmann/json.hpp>
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <optional>
 
 #include "platform/data/JsonFile.h"
@@ -14,6 +14,12 @@ namespace platform {
 using nlohmann::json;
 
 namespace {
+
+// A text entry of a definition, or `fallback` when it is absent or not a text (the caller reports).
+std::string textOr(const json& def, const char* key, const std::string& fallback) {
+    const auto it = def.is_object() ? def.find(key) : def.end();
+    return it != def.end() && it->is_string() ? it->get<std::string>() : fallback;
+}
 
 // The prefab's definition with the instance's settings laid over it.
 json mergePrefab(const json& prefab, const json& instance) {
@@ -27,7 +33,7 @@ json mergePrefab(const json& prefab, const json& instance) {
             for (const auto& c : *it) {
                 bool found = false;
                 for (auto& existing : comps)
-                    if (existing.value("type", "") == c.value("type", "")) {
+                    if (textOr(existing, "type", "") == textOr(c, "type", "")) {
                         existing.merge_patch(c);
                         found = true;
                         break;
@@ -62,9 +68,10 @@ std::string objectPath(const GameObject& o) {
 
 }  // namespace
 
-GameObject* SceneSerializer::buildObject(Scene& scene, const json& def, GameObject* parent, const GameObject* base,
-                                         const std::string& where, std::vector<std::string>& errors,
-                                         std::vector<Pending>& pending, std::vector<std::shared_ptr<json>>& keep) {
+GameObject* SceneSerializer::buildObject(Scene& scene, const json& def, GameObject* parent,
+                                         const GameObject* base, const std::string& where,
+                                         std::vector<std::string>& errors, std::vector<Pending>& pending,
+                                         std::vector<std::shared_ptr<json>>& keep) {
     if (!def.is_object()) {
         errors.push_back(where + ": an object definition must be a JSON object");
         return nullptr;
@@ -82,48 +89,65 @@ GameObject* SceneSerializer::buildObject(Scene& scene, const json& def, GameObje
         return buildObject(scene, *merged, parent, nullptr, where, errors, pending, keep);
     }
 
-    GameObject* obj = scene.createObject(def.value("name", std::string("GameObject")), parent);
+    GameObject* obj = scene.createObject(textOr(def, "name", "GameObject"), parent);
     const GameObject* myBase = base ? base : obj;
     const std::string here = where + ": " + objectPath(*obj);
+    if (auto it = def.find("name"); it != def.end() && !it->is_string())
+        errors.push_back(here + ": \"name\" must be a text");
     if (auto it = def.find("tag"); it != def.end()) {
-        if (it->is_string()) obj->setTag(it->get<std::string>());
-        else errors.push_back(here + ": \"tag\" must be a text");
+        if (it->is_string())
+            obj->setTag(it->get<std::string>());
+        else
+            errors.push_back(here + ": \"tag\" must be a text");
     }
     if (auto it = def.find("layer"); it != def.end()) {
-        if (it->is_string()) obj->setLayer(scene.engine().layer(it->get<std::string>()));
-        else errors.push_back(here + ": \"layer\" must be a layer name");
+        if (it->is_string())
+            obj->setLayer(scene.engine().layer(it->get<std::string>()));
+        else
+            errors.push_back(here + ": \"layer\" must be a layer name");
     }
     if (auto it = def.find("active"); it != def.end()) {
-        if (it->is_boolean()) obj->setActive(it->get<bool>());
-        else errors.push_back(here + ": \"active\" must be true or false");
+        if (it->is_boolean())
+            obj->setActive(it->get<bool>());
+        else
+            errors.push_back(here + ": \"active\" must be true or false");
     }
     if (auto it = def.find("position"); it != def.end()) {
         float f[3] = {0, 0, 0};
-        if (readFloats(*it, f, 2, 3)) obj->setLocalPosition({f[0], f[1], f[2]});
-        else errors.push_back(here + ": \"position\" must be [x, y] or [x, y, z]");
+        if (readFloats(*it, f, 2, 3))
+            obj->setLocalPosition({f[0], f[1], f[2]});
+        else
+            errors.push_back(here + ": \"position\" must be [x, y] or [x, y, z]");
     }
     if (auto it = def.find("scale"); it != def.end()) {
         float f[3] = {1, 1, 1};
-        if (it->is_number()) obj->setLocalScale({it->get<float>(), it->get<float>(), 1});
-        else if (readFloats(*it, f, 2, 3)) obj->setLocalScale({f[0], f[1], f[2]});
-        else errors.push_back(here + ": \"scale\" must be a number, [sx, sy] or [sx, sy, sz]");
+        if (it->is_number())
+            obj->setLocalScale({it->get<float>(), it->get<float>(), 1});
+        else if (readFloats(*it, f, 2, 3))
+            obj->setLocalScale({f[0], f[1], f[2]});
+        else
+            errors.push_back(here + ": \"scale\" must be a number, [sx, sy] or [sx, sy, sz]");
     }
     if (auto it = def.find("rotation"); it != def.end()) {
-        if (it->is_number()) obj->setLocalRotation(it->get<float>());
-        else errors.push_back(here + ": \"rotation\" must be a number of degrees");
+        if (it->is_number())
+            obj->setLocalRotation(it->get<float>());
+        else
+            errors.push_back(here + ": \"rotation\" must be a number of degrees");
     }
     if (auto it = def.find("components"); it != def.end()) {
-        if (!it->is_array()) errors.push_back(here + ": \"components\" must be a list");
+        if (!it->is_array())
+            errors.push_back(here + ": \"components\" must be a list");
         else
             for (const auto& c : *it) {
-                const std::string type = c.is_object() ? c.value("type", std::string()) : std::string();
+                const std::string type = textOr(c, "type", "");
                 auto comp = scene.engine().components().create(type);
                 if (!comp) {
                     errors.push_back(here + ": unknown component type \"" + type + "\"");
                     continue;
                 }
                 Component* raw = obj->addComponent(std::move(comp));
-                if (auto en = c.find("enabled"); en != c.end() && en->is_boolean()) raw->enabled_ = en->get<bool>();
+                if (auto en = c.find("enabled"); en != c.end() && en->is_boolean())
+                    raw->enabled_ = en->get<bool>();
                 const std::string cwhere = here + ": " + type;
                 JsonFieldReader values(c, JsonFieldReader::Pass::Values, scene, myBase, cwhere, errors);
                 raw->fields(values);
@@ -131,7 +155,8 @@ GameObject* SceneSerializer::buildObject(Scene& scene, const json& def, GameObje
             }
     }
     if (auto it = def.find("children"); it != def.end()) {
-        if (!it->is_array()) errors.push_back(here + ": \"children\" must be a list");
+        if (!it->is_array())
+            errors.push_back(here + ": \"children\" must be a list");
         else
             for (const auto& ch : *it) buildObject(scene, ch, obj, myBase, where, errors, pending, keep);
     }
@@ -145,8 +170,8 @@ void SceneSerializer::resolve(Scene& scene, std::vector<Pending>& pending, std::
     }
 }
 
-GameObject* SceneSerializer::build(Scene& scene, const json& def, GameObject* parent, const std::string& where,
-                                   std::vector<std::string>& errors) {
+GameObject* SceneSerializer::build(Scene& scene, const json& def, GameObject* parent,
+                                   const std::string& where, std::vector<std::string>& errors) {
     const bool wasLoading = scene.loading();
     scene.beginLoading();
     std::vector<Pending> pending;
@@ -157,7 +182,8 @@ GameObject* SceneSerializer::build(Scene& scene, const json& def, GameObject* pa
     return obj;
 }
 
-std::vector<std::string> SceneSerializer::loadLayout(Scene& scene, const json& layout, const std::string& file) {
+std::vector<std::string> SceneSerializer::loadLayout(Scene& scene, const json& layout,
+                                                     const std::string& file) {
     return loadLayouts(scene, {LayoutFile{&layout, file}});
 }
 
@@ -173,7 +199,8 @@ std::vector<std::string> SceneSerializer::loadLayouts(Scene& scene, const std::v
             errors.push_back(f.file + ": a scene layout needs an \"objects\" list");
             continue;
         }
-        for (const auto& def : layout["objects"]) buildObject(scene, def, nullptr, nullptr, f.file, errors, pending, keep);
+        for (const auto& def : layout["objects"])
+            buildObject(scene, def, nullptr, nullptr, f.file, errors, pending, keep);
     }
     // References are resolved once every file's objects exist.
     resolve(scene, pending, errors);
@@ -206,7 +233,8 @@ std::vector<std::string> SceneSerializer::loadLayoutFolder(Scene& scene, const s
     return errors;
 }
 
-json SceneSerializer::write(const GameObject& object, JsonFieldWriter::RefStyle style, const GameObject* base) {
+json SceneSerializer::write(const GameObject& object, JsonFieldWriter::RefStyle style,
+                            const GameObject* base) {
     json out;
     out["name"] = object.name();
     if (object.tag() != "Untagged") out["tag"] = object.tag();
@@ -234,7 +262,8 @@ json SceneSerializer::write(const GameObject& object, JsonFieldWriter::RefStyle 
     return out;
 }
 
-GameObject* SceneSerializer::clone(const GameObject& templ, Scene& scene, GameObject* parent, const Vec3* worldPosition) {
+GameObject* SceneSerializer::clone(const GameObject& templ, Scene& scene, GameObject* parent,
+                                   const Vec3* worldPosition) {
     // Writing the template is most of a copy's cost; copies of it within the same frame reuse it.
     auto cached = scene.cachedTemplate(&templ);
     if (!cached) {
@@ -247,7 +276,8 @@ GameObject* SceneSerializer::clone(const GameObject& templ, Scene& scene, GameOb
     scene.beginLoading();
     std::vector<Pending> pending;
     std::vector<std::shared_ptr<json>> keep;
-    GameObject* obj = buildObject(scene, def, parent, nullptr, "copy of " + templ.name(), errors, pending, keep);
+    GameObject* obj =
+        buildObject(scene, def, parent, nullptr, "copy of " + templ.name(), errors, pending, keep);
     if (obj) {
         obj->setName(templ.name() + "(Clone)");
         if (worldPosition) obj->setPosition(*worldPosition);

@@ -23,7 +23,7 @@ TEST(Vocabulary, TheShippedTableHoldsEveryPair) {
     const Vocabulary v =
         Vocabulary::load(std::string(FARM_SOURCE_DIR) + "/content/localization.json", problems);
     EXPECT_TRUE(problems.empty()) << problems.front();
-    EXPECT_EQ(v.size(), 105u);
+    EXPECT_EQ(v.size(), 106u);
 }
 
 TEST(Vocabulary, BrokenEntriesAreNamed) {
@@ -47,7 +47,7 @@ TEST(Localisation, VietnameseDeviceShowsTheVietnameseForms) {
                                                          {"-25% time", "-25% thời gian"},
                                                          {"materials", "materials"},
                                                          {"Materials ", "Materials "},
-                                                         {"Play", "Play"},
+                                                         {"Marrowdale", "Marrowdale"},
                                                          {"", ""}};
     for (const auto& [authored, shown] : cases)
         EXPECT_EQ(shownAs(play, authored), shown) << '"' << authored << '"';

@@ -112,6 +112,9 @@ TEST(AnimatorControllerTest, BrokenControllersNameTheProblem) {
          "a.json: a transition goes to unknown state \"x\""},
         {R"({"states": {"a": {"tracks": [{"property": "scale", "keys": [[0]]}]}}})",
          "a.json: state \"a\": a \"scale\" key must be [time, value]"},
+        // A wrong kind of entry was an uncaught exception that ended the program.
+        {R"({"states": {"a": {"duration": "long"}}})",
+         "a.json: [json.exception.type_error.302] type must be number, but is string"},
     };
     for (const auto& c : cases) {
         std::vector<std::string> errors;

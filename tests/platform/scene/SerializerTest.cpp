@@ -57,6 +57,9 @@ TEST_F(SerializerTest, BadDefinitionsNameFileObjectAndField) {
         {R"({"objects": [{"name": "A", "position": "here"}]})", "t.json: /A: \"position\" must be [x, y] or [x, y, z]"},
         {R"({"objects": [{"prefab": "ghost"}]})", "t.json: no template named \"ghost\""},
         {R"({"things": []})", "t.json: a scene layout needs an \"objects\" list"},
+        // Entries of the wrong kind were uncaught exceptions that ended the program.
+        {R"({"objects": [{"name": 7}]})", "t.json: /GameObject: \"name\" must be a text"},
+        {R"({"objects": [{"name": "A", "components": [{"type": 7}]}]})", "t.json: /A: unknown component type \"\""},
     };
     for (const auto& c : cases) {
         auto errors = SceneSerializer::loadLayout(scene, json::parse(c.layout), "t.json");

@@ -1,0 +1,255 @@
+#include "tests/game/layout/LayoutProbe.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string_view>
+
+#include "platform/input/UiRaycaster.h"
+#include "platform/render/TextMeasurer.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/InterfaceWalk.h"
+#include "platform/ui/ObjectPath.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/view/DrawOrder.h"
+
+namespace game::test {
+namespace {
+
+// Rounding of the layout and of the font's hinting: a pixel either way is not a fault.
+constexpr float kSlackPx = 1.5f;
+
+struct Node {
+    platform::GameObject* object = nullptr;
+    platform::RectF visible;  // the rectangle, cut to its viewports
+    float pixelsPerUnit = 1;
+    const platform::Canvas* canvas = nullptr;
+    bool opaque = false;   // an image that hides what was drawn under it
+    bool catches = false;  // an image that takes the pointer
+};
+
+class Collect : public platform::InterfaceVisitor {
+public:
+    Collect(const platform::Canvas& canvas, std::vector<Node>& out) : canvas_(canvas), out_(out) {}
+    void visit(const platform::InterfaceNode& n) override {
+        if (n.alpha <= 0.01f) return;
+        const platform::RectF r = n.clipped ? platform::intersectRects(n.screen, n.clip) : n.screen;
+        const auto* img = n.object->getComponent<platform::Image>();
+        const bool shown = img && img->isActiveAndEnabled() && img->fillAmount > 0;
+        out_.push_back({n.object, r, n.pixelsPerUnit, &canvas_, shown && img->color.a * n.alpha >= 230,
+                        shown && img->raycastTarget && n.blocksRaycasts});
+    }
+
+private:
+    const platform::Canvas& canvas_;
+    std::vector<Node>& out_;
+};
+
+bool empty(const platform::RectF& r) { return r.w <= 0.5f || r.h <= 0.5f; }
+
+bool overlapping(const platform::RectF& a, const platform::RectF& b) {
+    const platform::RectF i = platform::intersectRects(a, b);
+    return i.w > kSlackPx && i.h > kSlackPx;
+}
+
+bool inside(const platform::RectF& r, const platform::RectF& screen) {
+    return r.x >= screen.x - kSlackPx && r.y >= screen.y - kSlackPx &&
+           r.x + r.w <= screen.x + screen.w + kSlackPx && r.y + r.h <= screen.y + screen.h + kSlackPx;
+}
+
+bool related(const platform::GameObject& a, const platform::GameObject& b) {
+    return &a == &b || a.isDescendantOf(&b) || b.isDescendantOf(&a);
+}
+
+std::string rectText(const platform::RectF& r) {
+    char buf[96];
+    std::snprintf(buf, sizeof buf, "(%.0f,%.0f %.0fx%.0f)", static_cast<double>(r.x),
+                  static_cast<double>(r.y), static_cast<double>(r.w), static_cast<double>(r.h));
+    return buf;
+}
+
+const platform::Text* shownText(const platform::GameObject& o) {
+    const auto* t = o.getComponent<platform::Text>();
+    if (!t || !t->isActiveAndEnabled() || t->text.empty()) return nullptr;
+    return t->color.a == 0 && t->outline.a == 0 ? nullptr : t;
+}
+
+// Where the letters of a text land inside its rectangle, as the renderer aligns them.
+platform::RectF inkRect(const platform::RectF& box, const platform::Text& t, platform::TextSize size) {
+    const float w = std::min(size.width, box.w), h = std::min(size.height, box.h);
+    const platform::Text::Alignment a = t.aligned();
+    const float x = a.h == platform::HAlign::Left    ? box.x
+                    : a.h == platform::HAlign::Right ? box.x + box.w - w
+                                                     : box.x + (box.w - w) * 0.5f;
+    const float y = a.v == platform::VAlign::Top      ? box.y
+                    : a.v == platform::VAlign::Bottom ? box.y + box.h - h
+                                                      : box.y + (box.h - h) * 0.5f;
+    return {x, y, w, h};
+}
+
+bool under(const platform::GameObject& o, std::string_view pathPrefix) {
+    return platform::objectPath(o).starts_with(pathPrefix);
+}
+
+class Probe {
+public:
+    explicit Probe(platform::Engine& engine)
+        : engine_(engine),
+          screen_{0, 0, static_cast<float>(engine.screenWidth()), static_cast<float>(engine.screenHeight())},
+          ray_(engine) {
+        std::vector<platform::DrawItem> world, screenCanvases;
+        platform::DrawOrder::collect(engine, false, world, screenCanvases);
+        for (const auto* list : {&world, &screenCanvases})
+            for (const platform::DrawItem& item : *list) {
+                Collect c(*item.canvas, nodes_);
+                platform::InterfaceWalk::walk(*item.canvas, false, c);
+            }
+    }
+
+    std::vector<std::string> run() {
+        checkTexts();
+        checkButtons();
+        checkFloatingPanels();
+        return std::move(problems_);
+    }
+
+private:
+    void problem(const platform::GameObject& o, const std::string& what) {
+        problems_.push_back(platform::objectPath(o) + ": " + what);
+    }
+
+    void checkTexts() {
+        platform::TextMeasurer* measurer = engine_.textMeasurer();
+        if (!measurer) {
+            problems_.push_back("no text measurer: start the game with measureText on");
+            return;
+        }
+        struct Ink {
+            std::size_t index;  // in drawing order
+            platform::RectF rect;
+        };
+        std::vector<Ink> inks;
+        for (std::size_t k = 0; k < nodes_.size(); ++k) {
+            const Node& n = nodes_[k];
+            const platform::Text* t = shownText(*n.object);
+            if (!t || empty(n.visible)) continue;
+            const platform::RectF box = rectOf(n);
+            const platform::TextSize size =
+                measurer->measure(t->text, t->fontSize * n.pixelsPerUnit, t->bold, t->wrap ? box.w : 0);
+            if (size.width > box.w + kSlackPx || size.height > box.h + kSlackPx)
+                problem(*n.object, "text \"" + t->text + "\" needs " +
+                                       rectText({0, 0, size.width, size.height}) + " but has " +
+                                       rectText(box));
+            if (n.canvas->isWorldSpace() && !inside(n.visible, screen_))
+                continue;  // the farm's labels scroll away
+            if (!inside(n.visible, screen_))
+                problem(*n.object, "text \"" + t->text + "\" leaves the screen at " + rectText(n.visible));
+            inks.push_back({k, platform::intersectRects(inkRect(box, *t, size), n.visible)});
+        }
+        for (std::size_t i = 0; i < inks.size(); ++i)
+            for (std::size_t j = i + 1; j < inks.size(); ++j) {
+                const platform::GameObject& under = *nodes_[inks[i].index].object;
+                const platform::GameObject& over = *nodes_[inks[j].index].object;
+                const platform::RectF both = platform::intersectRects(inks[i].rect, inks[j].rect);
+                if (overlapping(inks[i].rect, inks[j].rect) && !related(under, over) &&
+                    !hiddenBetween(inks[i].index, inks[j].index, both))
+                    problem(over, "text lies over the text of " + platform::objectPath(under));
+            }
+    }
+
+    // An opaque image drawn after the first and before the second hides the first there.
+    bool hiddenBetween(std::size_t first, std::size_t second, const platform::RectF& area) const {
+        for (std::size_t k = first + 1; k < second; ++k) {
+            const Node& n = nodes_[k];
+            if (n.opaque && !n.object->isDescendantOf(nodes_[first].object) && covers(n.visible, area))
+                return true;
+        }
+        return false;
+    }
+
+    static bool covers(const platform::RectF& outer, const platform::RectF& inner) {
+        return inside(inner, outer);
+    }
+
+    // The last element drawn over the whole screen that takes the pointer: what is under it
+    // (the farm's interface behind an open dialog) is out of reach on purpose.
+    std::size_t modalTop() const {
+        std::size_t top = 0;
+        for (std::size_t k = 0; k < nodes_.size(); ++k)
+            if (nodes_[k].catches && covers(nodes_[k].visible, screen_)) top = k + 1;
+        return top;
+    }
+
+    void checkButtons() {
+        std::vector<const Node*> buttons;
+        for (std::size_t k = modalTop(); k < nodes_.size(); ++k) {
+            const Node& n = nodes_[k];
+            const auto* b = n.object->getComponent<platform::Button>();
+            if (!b || !b->isActiveAndEnabled() || !b->canInteract() || empty(n.visible)) continue;
+            // The farm's own world-space buttons scroll away with the camera.
+            if (n.canvas->isWorldSpace() && !floating(*n.canvas) && !inside(n.visible, screen_)) continue;
+            buttons.push_back(&n);
+            if (!inside(n.visible, screen_)) {
+                problem(*n.object, "button leaves the screen at " + rectText(n.visible));
+                continue;
+            }
+            const platform::Vec2 centre{n.visible.x + n.visible.w * 0.5f, n.visible.y + n.visible.h * 0.5f};
+            platform::GameObject* top = ray_.hit(centre);
+            if (!top || !(top == n.object || top->isDescendantOf(n.object)))
+                problem(*n.object,
+                        std::string("button is covered by ") +
+                            (top ? platform::objectPath(*top) : std::string("nothing that takes taps")));
+        }
+        for (std::size_t i = 0; i < buttons.size(); ++i)
+            for (std::size_t j = i + 1; j < buttons.size(); ++j)
+                if (overlapping(buttons[i]->visible, buttons[j]->visible) &&
+                    !related(*buttons[i]->object, *buttons[j]->object))
+                    problem(*buttons[j]->object,
+                            "button overlaps " + platform::objectPath(*buttons[i]->object));
+    }
+
+    // Panels that open over a farm object: the countdown, the floating texts and their kin.
+    static bool floating(const platform::Canvas& canvas) {
+        return canvas.isWorldSpace() && canvas.gameObject().name().ends_with("(Clone)");
+    }
+
+    void checkFloatingPanels() {
+        std::vector<const Node*> topBar;
+        for (const Node& n : nodes_)
+            if ((under(*n.object, "/MainScreen/TopBar/") || under(*n.object, "/MainScreen/Settings")) &&
+                !empty(platform::intersectRects(n.visible, screen_)))
+                topBar.push_back(&n);
+        for (const Node& n : nodes_) {
+            if (!floating(*n.canvas) || n.object != &n.canvas->gameObject()) continue;
+            if (!inside(n.visible, screen_))
+                problem(*n.object, "floating panel leaves the screen at " + rectText(n.visible));
+            for (const Node* bar : topBar)
+                if (overlapping(n.visible, bar->visible)) {
+                    problem(*n.object, "floating panel lies over " + platform::objectPath(*bar->object));
+                    break;
+                }
+        }
+    }
+
+    // The whole rectangle, before viewports cut it (a text scrolled half out is still laid out whole).
+    platform::RectF rectOf(const Node& n) const {
+        const auto* rt = n.object->getComponent<platform::RectTransform>();
+        return rt ? rt->screenRect() : n.visible;
+    }
+
+    platform::Engine& engine_;
+    platform::RectF screen_;
+    platform::UiRaycaster ray_;
+    std::vector<Node> nodes_;
+    std::vector<std::string> problems_;
+};
+
+}  // namespace
+
+std::vector<std::string> layoutProblems(platform::Engine& engine) { return Probe(engine).run(); }
+
+}  // namespace game::test
