@@ -108,7 +108,7 @@ TEST(FarmFileDialog, AskingBeforeDiamondsIsOffOnANewFarmAndTheTickTurnsItOnAndOf
 
         EXPECT_FALSE(DialogKcConfirm::ask(5, [] {}));
         run(play,
-            "frames 1\nscreenshot " + screenshotPath(std::string("diamond_question_") + language + ".png"));
+            "wait 0.8\nscreenshot " + screenshotPath(std::string("diamond_question_") + language + ".png"));
         EXPECT_EQ(kcQuestion(), std::string(language) == "en" ? "Spend 5 diamonds?" : "Dùng 5 kim cương?");
         run(play, kAnswerNo + "\ntap button:btnAskKcClick\nframes 1");
         EXPECT_EQ(play.savedInt(DialogKcConfirm::kAskKey), 0);
