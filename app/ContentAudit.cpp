@@ -11,6 +11,7 @@
 #include "game/state/ContentCheck.h"
 #include "platform/ads/AdsConfig.h"
 #include "platform/anim/AnimatorController.h"
+#include "platform/app/AppLoop.h"
 #include "platform/app/GameSession.h"
 
 namespace farm {
@@ -33,7 +34,8 @@ bool isProblem(const std::string& line) {
 }
 
 // Starts the game on a scratch save and builds every scene, keeping what it logs about content.
-void auditScenes(const AssetPaths& assets, std::vector<std::string>& problems) {
+void auditScenes(const AssetPaths& assets, std::vector<std::string>& problems,
+                 const std::function<void(const DrawList&)>& firstPicture) {
     std::string scratch = (std::filesystem::temp_directory_path() / "farm-audit-XXXXXX").string();
     if (!::mkdtemp(scratch.data())) {
         problems.push_back("content check: cannot make a scratch folder to build the scenes in");
@@ -51,6 +53,11 @@ void auditScenes(const AssetPaths& assets, std::vector<std::string>& problems) {
         if (!session.start()) {
             problems.push_back("content check: the game does not start: " + session.error());
         } else {
+            if (firstPicture) {
+                DrawList list;
+                AppLoop(session).render(list);
+                firstPicture(list);
+            }
             Engine& engine = session.engine();
             for (const char* name : kScenes) {
                 engine.loadScene(name);
@@ -79,13 +86,14 @@ void auditAnimators(const std::string& contentDir, std::vector<std::string>& pro
 
 }  // namespace
 
-std::vector<std::string> auditContent(const AssetPaths& assets) {
+std::vector<std::string> auditContent(const AssetPaths& assets,
+                                      const std::function<void(const DrawList&)>& firstPicture) {
     std::vector<std::string> problems =
         game::checkContent(assets.content, std::filesystem::path(assets.art).parent_path());
     AdsConfig::load(assets.content + "/ads.json", problems);
     auditAnimators(assets.content, problems);
     // The game is not started on broken tables: it would stop at the first bad item id.
-    if (problems.empty()) auditScenes(assets, problems);
+    if (problems.empty()) auditScenes(assets, problems, firstPicture);
     return problems;
 }
 

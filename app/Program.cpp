@@ -1,8 +1,11 @@
 #include "app/Program.h"
 
+#include <SDL.h>
+
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <future>
 #include <memory>
 
 #include "app/ContentAudit.h"
@@ -22,6 +25,7 @@
 #include "platform/sdl/SdlAudioDevice.h"
 #include "platform/sdl/SdlTextCache.h"
 #include "platform/sdl/SdlWindow.h"
+#include "platform/sdl/SpriteTextureCache.h"
 
 namespace farm {
 
@@ -94,22 +98,74 @@ int runHeadlessGame(const AppOptions& o, SessionDef def, const Script* script, s
     return code;
 }
 
+// Broken content stops the game before it touches the save, with what --check-content says.
+bool reportContentProblems(const std::vector<std::string>& problems, std::ostream& err) {
+    if (problems.empty()) return false;
+    for (const auto& p : problems) err << p << "\n";
+    err << "farm: the content has problems (listed above); nothing was started\n";
+    return true;
+}
+
+// What the game's side of a window start leaves for the window's side.
+struct GameStart {
+    std::vector<std::string> contentProblems;  // the save was not opened when there are any
+    std::vector<PreparedSprite> firstArt;      // the pictures of the first frame, rasterised
+};
+
+// The game's side: the content check, then the save and the first scene. The art of the first
+// picture is rasterised on a thread of its own from the start scene the check builds first.
+GameStart startGameSide(GameSession& session) {
+    GameStart started;
+    std::future<std::vector<PreparedSprite>> art;
+    const AssetPaths& assets = session.def().assets;
+    started.contentProblems = auditContent(assets, [&art, &assets](const DrawList& list) {
+        art = std::async(std::launch::async, [list, artDir = assets.art] {
+            SpriteInfo info(artDir);
+            std::vector<PreparedSprite> prepared = SpriteTextureCache::prepare(info, list);
+            SDL_TLSCleanup();  // SDL's per-thread state (its error text) of a thread it did not make
+            return prepared;
+        });
+    });
+    if (started.contentProblems.empty()) session.start();
+    if (art.valid()) started.firstArt = art.get();
+    return started;
+}
+
 int runWindowGame(const AppOptions& o, SessionDef def, const Script* script, std::ostream& err) {
+    // The window (the desktop's connection, the GL context) and the game (the content check, the
+    // save, the first scene and the art of its first picture) start side by side. SDL's subsystems
+    // and the font library start here, before the game's side begins; the window's work touches
+    // neither.
+    auto audio = std::make_unique<SdlAudioDevice>();
+    SdlTextCache measurer(nullptr, SdlTextDef{def.assets.fonts});
+    std::unique_ptr<SdlWindow> window;
+    def.textMeasurer = &measurer;
+    def.openUrl = [&window](const std::string& url) { return window && window->openUrl(url); };
+    // The device made here serves the first start; a restart makes its own.
+    def.makeAudio = [&audio]() -> std::unique_ptr<AudioDevice> {
+        if (audio) return std::move(audio);
+        return std::make_unique<SdlAudioDevice>();
+    };
+    PngScreenshots screenshots(def.assets.art, def.assets.fonts);
+    GameSession session(std::move(def));
+    std::future<GameStart> gameSide = std::async(std::launch::async, [&session] {
+        GameStart started = startGameSide(session);
+        SDL_TLSCleanup();  // SDL's per-thread state (its error text) of a thread it did not make
+        return started;
+    });
     SdlWindowDef windowDef;
-    windowDef.renderer.artDir = def.assets.art;
-    windowDef.renderer.fontDir = def.assets.fonts;
+    windowDef.renderer.artDir = session.def().assets.art;
+    windowDef.renderer.fontDir = session.def().assets.fonts;
     std::string error;
-    std::unique_ptr<SdlWindow> window = SdlWindow::open(windowDef, error);
+    window = SdlWindow::open(windowDef, error);
+    GameStart started = gameSide.get();
+    if (reportContentProblems(started.contentProblems, err)) return 1;
     if (!window) {
         err << "farm: cannot open a window: " << error << " (farm --headless runs without one)\n";
         return 1;
     }
-    def.textMeasurer = &window->textMeasurer();
-    def.openUrl = [w = window.get()](const std::string& url) { return w->openUrl(url); };
-    def.makeAudio = [] { return std::make_unique<SdlAudioDevice>(); };
-    PngScreenshots screenshots(def.assets.art, def.assets.fonts);
-    GameSession session(std::move(def));
-    if (!session.start()) return startFailure(session, o, err);
+    if (!session.running()) return startFailure(session, o, err);
+    window->renderer().adoptSprites(std::move(started.firstArt));
     AppLoop loop(session);
     SdlWindowBackend backend(*window);
     WindowLoop windowLoop(loop, backend);
@@ -176,15 +232,10 @@ int runProgram(const std::vector<std::string>& given, std::ostream& out, std::os
             return 2;
         }
     }
-    // Broken content stops the game before it touches the save, with what --check-content says.
-    if (const std::vector<std::string> problems = auditContent(assets); !problems.empty()) {
-        for (const auto& p : problems) err << p << "\n";
-        err << "farm: the content has problems (listed above); nothing was started\n";
-        return 1;
-    }
     SessionDef def = sessionDef(o, assets, dataDir);
-    return o.headless ? runHeadlessGame(o, std::move(def), script.get(), err)
-                      : runWindowGame(o, std::move(def), script.get(), err);
+    if (!o.headless) return runWindowGame(o, std::move(def), script.get(), err);  // checks on its way
+    if (reportContentProblems(auditContent(assets), err)) return 1;
+    return runHeadlessGame(o, std::move(def), script.get(), err);
 }
 
 }  // namespace farm

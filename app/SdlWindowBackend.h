@@ -12,6 +12,7 @@ public:
         window_.pollEvents(out, waitMs);
     }
     void present(const platform::DrawList& list) override { window_.present(list); }
+    bool takeLostPicture() override { return window_.takeLostPicture(); }
     int drawableWidth() const override { return window_.drawableSize().width; }
     int drawableHeight() const override { return window_.drawableSize().height; }
 

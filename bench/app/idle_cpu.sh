@@ -9,20 +9,7 @@ build=${1:?usage: idle_cpu.sh BUILD_DIR [SECONDS]}
 seconds=${2:-10}
 shift $(( $# > 1 ? 2 : 1 ))
 farm="$build/app/farm"
-work=$(mktemp -d)
-xvfb_pid=
-cleanup() {
-  [ -n "${farm_pid:-}" ] && kill "$farm_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-if [ -z "${DISPLAY:-}" ]; then
-  Xvfb :99 -screen 0 1920x1080x24 >/dev/null 2>&1 &
-  xvfb_pid=$!
-  export DISPLAY=:99
-  sleep 1
-fi
+. "$(dirname "$0")/window_session.sh"
 ticks=$(getconf CLK_TCK)
 cpu() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} "$farm" --data-dir "$work/data" "$@" >"$work/log" 2>&1 &

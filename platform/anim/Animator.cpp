@@ -157,8 +157,8 @@ void Animator::update() {
     auto stateIt = c.states.find(rt_->state);
     if (stateIt == c.states.end()) return;
 
-    rt_->time += scene().deltaTime();
     const AnimationState& st = stateIt->second;
+    if (!st.loop || !engine().loopsResting()) rt_->time += scene().deltaTime();
     const bool clipDone = !st.loop && rt_->time >= st.duration;
 
     for (const auto& tr : c.transitions) {

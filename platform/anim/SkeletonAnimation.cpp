@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/view/SpriteRenderer.h"
@@ -23,7 +24,7 @@ void SkeletonAnimation::onEnable() {
 
 void SkeletonAnimation::update() {
     // A gentle nod so an eating animal looks alive; standing animals keep still.
-    time_ += scene().deltaTime();
+    if (!loop_ || !engine().loopsResting()) time_ += scene().deltaTime();
     const bool eating = animationName_ == "eat";
     gameObject().setLocalRotation(eating ? 4.0f * std::sin(time_ * 10.0f) : 0.0f);
 }

@@ -9,12 +9,6 @@
 
 namespace platform {
 
-namespace {
-
-constexpr std::int64_t kRepresentMicros = 1000000;  // an unchanged picture is shown again this often
-
-}  // namespace
-
 WindowLoop::WindowLoop(AppLoop& loop, WindowBackend& window, WindowLoopDef def)
     : loop_(loop), window_(window), def_(std::move(def)) {}
 
@@ -53,7 +47,6 @@ void WindowLoop::run(const FrameHook& beforeFrame) {
     session.setScreenSize(window_.drawableWidth(), window_.drawableHeight());
     bool hookRunning = static_cast<bool>(beforeFrame);
     std::int64_t last = now();
-    std::int64_t lastPresent = last;
     lastInputMicros_ = last;
     while (session.running() && !loop_.quitRequested()) {
         if (loop_.paused()) {
@@ -62,11 +55,11 @@ void WindowLoop::run(const FrameHook& beforeFrame) {
             continue;
         }
         const std::int64_t untouched = last - lastInputMicros_;
-        const std::int64_t pace = idle()                                ? def_.idleFrameMicros
+        const std::int64_t pace = idle()                              ? def_.idleFrameMicros
                                   : untouched >= def_.restAfterMicros ? def_.restFrameMicros
                                   : untouched >= def_.calmAfterMicros ? def_.calmFrameMicros
                                                                       : def_.frameMicros;
-        collectInput(last + pace);
+        collectInput(shownValid_ ? last + pace : last);  // the first picture is not kept waiting
         const std::int64_t t = now();
         const std::int64_t dt = std::clamp<std::int64_t>(t - last, 0, def_.maxDtMicros);
         last = t;
@@ -84,15 +77,15 @@ void WindowLoop::run(const FrameHook& beforeFrame) {
                     return;
             }
         }
+        session.engine().setLoopsResting(!active && t - lastInputMicros_ >= def_.stillAfterMicros);
         loop_.frame(dt, input_);
         if (loop_.quitRequested() || !session.running()) return;
         loop_.render(next_);
         const bool changed = !shownValid_ || !sameDrawList(next_, shown_);
-        if (changed || t - lastPresent >= kRepresentMicros) {
+        if (changed || window_.takeLostPicture()) {
             window_.present(next_);
             std::swap(shown_, next_);
             shownValid_ = true;
-            lastPresent = t;
         }
         quietFrames_ = active || changed ? 0 : quietFrames_ + 1;
     }

@@ -1,10 +1,12 @@
 #pragma once
 // Paces the game in a real window: frames on the real clock, at most 60 a second; 30 a second
-// once the player has not touched the screen for a few seconds and 15 after ten (idle animations
-// still play, for a fraction of the battery); when nothing moves (no input and the same picture
-// for a while) about 10 a second, sleeping in between;
+// once the player has not touched the screen for a few seconds and 15 after ten; after those
+// first quiet seconds looping clips (swaying grass, a bobbing sign) hold still, so an untouched
+// picture settles; when nothing moves (no input and the same picture for a while) about 10 a
+// second, sleeping in between;
 // in the background or minimised no frames at all, only waiting for the window to come back.
-// A frame's picture is presented only when it differs from the last one shown.
+// A frame's picture is presented only when it differs from the last one shown, or when the
+// window lost what it showed (uncovered on a desktop).
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -16,10 +18,11 @@
 namespace platform {
 
 struct WindowLoopDef {
-    std::int64_t frameMicros = 16667;       // the 60-a-second cap
-    std::int64_t calmFrameMicros = 33333;   // frames while untouched but still animating
-    std::int64_t calmAfterMicros = 3000000; // time without input before the calm pace
-    std::int64_t restFrameMicros = 66667;   // frames once left alone for longer
+    std::int64_t frameMicros = 16667;         // the 60-a-second cap
+    std::int64_t calmFrameMicros = 33333;     // frames while untouched but still animating
+    std::int64_t calmAfterMicros = 3000000;   // time without input before the calm pace
+    std::int64_t stillAfterMicros = 3000000;  // time without input before looping clips rest
+    std::int64_t restFrameMicros = 66667;     // frames once left alone for longer
     std::int64_t restAfterMicros = 10000000;
     std::int64_t idleFrameMicros = 100000;  // frames while idle
     int quietFramesBeforeIdle = 15;         // frames without input or change before idling

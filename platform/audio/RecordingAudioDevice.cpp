@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "platform/audio/OggLength.h"
 #include "platform/audio/WavLength.h"
 
 namespace platform {
@@ -26,7 +27,9 @@ bool RecordingAudioDevice::loadEffect(int slot, const std::string& path) {
         effects_.erase(slot);
         return false;
     }
-    effects_[slot] = Effect{wavLengthMicros(path), false, 0};
+    std::optional<std::int64_t> length = wavLengthMicros(path);
+    if (!length) length = oggVorbisLengthMicros(path);
+    effects_[slot] = Effect{length, false, 0};
     return true;
 }
 

@@ -67,6 +67,11 @@ public:
     void quit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
 
+    // The player has left the window alone for a while: looping clips hold their pose, so an
+    // untouched picture settles and nothing needs drawing. Only the window loop sets it.
+    bool loopsResting() const { return loopsResting_; }
+    void setLoopsResting(bool resting) { loopsResting_ = resting; }
+
     // Physics layers by name ("Default" is 0).
     int layer(const std::string& name);
     std::string layerName(int id) const;
@@ -132,6 +137,7 @@ private:
     std::int64_t frameCount_ = 0;
     std::function<void()> commitHook_;
     bool quitRequested_ = false;
+    bool loopsResting_ = false;
     std::vector<std::string> layers_{"Default"};
     DeviceClock clock_;
     DeviceLanguage language_;

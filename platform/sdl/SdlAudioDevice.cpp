@@ -25,34 +25,83 @@ SdlAudioDevice::SdlAudioDevice() {
 }
 
 SdlAudioDevice::~SdlAudioDevice() {
+    if (decoder_.joinable()) {
+        {
+            std::lock_guard lock(queueMutex_);
+            stopping_ = true;
+        }
+        queueWake_.notify_one();
+        decoder_.join();
+    }
     if (open_) {
         Mix_HaltChannel(-1);
         Mix_HaltMusic();
     }
+    for (auto& [slot, e] : effects_)
+        if (e.decoding.valid()) e.chunk.reset(e.decoding.get());  // freed with the rest below
     effects_.clear();
     musics_.clear();
     if (open_) Mix_CloseAudio();
     if (subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-const SdlAudioDevice::Effect* SdlAudioDevice::effect(int slot) const {
+SdlAudioDevice::Effect* SdlAudioDevice::effect(int slot) const {
     auto it = effects_.find(slot);
-    return open_ && it != effects_.end() ? &it->second : nullptr;
+    if (!open_ || it == effects_.end()) return nullptr;
+    Effect& e = it->second;
+    if (e.decoding.valid()) {
+        e.chunk.reset(e.decoding.get());
+        if (!e.chunk)
+            SDL_Log("sound %s cannot be decoded, it stays quiet: %s", e.path.c_str(), SDL_GetError());
+    }
+    return &e;
+}
+
+std::future<Mix_Chunk*> SdlAudioDevice::decodeLater(const std::string& path) {
+    std::packaged_task<Mix_Chunk*()> task([path] { return Mix_LoadWAV(path.c_str()); });
+    std::future<Mix_Chunk*> result = task.get_future();
+    {
+        std::lock_guard lock(queueMutex_);
+        queue_.push_back(std::move(task));
+    }
+    queueWake_.notify_one();
+    if (!decoder_.joinable()) decoder_ = std::thread([this] { decodeQueued(); });
+    return result;
+}
+
+void SdlAudioDevice::decodeQueued() {
+    for (;;) {
+        std::packaged_task<Mix_Chunk*()> task;
+        {
+            std::unique_lock lock(queueMutex_);
+            queueWake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+            if (queue_.empty()) {  // stopping, and nothing left that someone waits for
+                SDL_TLSCleanup();  // SDL's per-thread state (its error text) of a thread it did not make
+                return;
+            }
+            task = std::move(queue_.front());
+            queue_.pop_front();
+        }
+        task();
+    }
 }
 
 bool SdlAudioDevice::loadEffect(int slot, const std::string& path) {
-    if (!open_) return canOpen(path);
-    std::unique_ptr<Mix_Chunk, MixDeleter> chunk(Mix_LoadWAV(path.c_str()));
-    if (!chunk) return false;
+    if (!canOpen(path)) return false;
+    if (!open_) return true;
     auto it = effects_.find(slot);
     if (it != effects_.end()) {
+        effect(slot);                         // a clip still decoding is taken, to be freed
         Mix_HaltChannel(it->second.channel);  // the old clip must stop before it is freed
     } else {
         const int channel = static_cast<int>(effects_.size());
         if (channel >= Mix_AllocateChannels(-1)) Mix_AllocateChannels(channel + 1);
-        it = effects_.emplace(slot, Effect{nullptr, channel}).first;
+        it = effects_.emplace(slot, Effect{}).first;
+        it->second.channel = channel;
     }
-    it->second.chunk = std::move(chunk);
+    it->second.chunk.reset();
+    it->second.path = path;
+    it->second.decoding = decodeLater(path);
     return true;
 }
 

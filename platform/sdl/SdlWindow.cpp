@@ -67,6 +67,7 @@ void SdlWindow::pollEvents(std::vector<InputEvent>& out, int waitMs) {
     bool have = waitMs > 0 ? SDL_WaitEventTimeout(&e, waitMs) != 0 : SDL_PollEvent(&e) != 0;
     while (have) {
         if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) refreshSizes();
+        if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_EXPOSED) lostPicture_ = true;
         translator_.translate(e, out);
         have = SDL_PollEvent(&e) != 0;
     }

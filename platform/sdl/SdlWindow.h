@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/input/InputEvent.h"
@@ -35,6 +36,8 @@ public:
     // comes or waitMs pass, so an idle game does not spin a core.
     void pollEvents(std::vector<InputEvent>& out, int waitMs);
     void present(const DrawList& list);
+    // True once after the desktop uncovered the window and lost its picture.
+    bool takeLostPicture() { return std::exchange(lostPicture_, false); }
 
     struct Size {
         int width = 0, height = 0;
@@ -67,6 +70,7 @@ private:
     RendererPtr sdlRenderer_;
     std::unique_ptr<SdlRenderer> renderer_;
     SdlEventTranslator translator_;
+    bool lostPicture_ = false;
 };
 
 }  // namespace platform

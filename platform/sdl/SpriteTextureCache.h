@@ -10,7 +10,9 @@
 #include <string>
 #include <string_view>
 #include <unordered_set>
+#include <vector>
 
+#include "platform/render/DrawList.h"
 #include "platform/render/SpriteInfo.h"
 #include "platform/sdl/LruCache.h"
 #include "platform/sdl/SdlHandles.h"
@@ -20,10 +22,25 @@ namespace platform {
 struct SpriteTexture {
     SDL_Texture* texture = nullptr;  // nullptr when the picture cannot be loaded
     int width = 0, height = 0;       // the raster size
+    // Raster rows [opaqueTop, opaqueBottom) are wholly opaque but for their first and last pixel
+    // (a picture drawn at a fractional scale only partly covers its last row and column).
+    int opaqueTop = 0, opaqueBottom = 0;
+};
+
+// A picture rasterised ahead of its first drawing, on any thread, for SpriteTextureCache::adopt.
+struct PreparedSprite {
+    std::string id;
+    int step = 0;
+    SurfacePtr surface;
 };
 
 class SpriteTextureCache {
 public:
+    // Rasterises the SVG pictures `list` draws, as acquire() would at its first drawing, without a
+    // renderer: safe on another thread while the window is still opening. Pictures that fail are
+    // left out (acquire reports them).
+    static std::vector<PreparedSprite> prepare(SpriteInfo& info, const DrawList& list);
+
     SpriteTextureCache(SDL_Renderer* renderer, SpriteInfo& info, std::size_t byteLimit);
     SpriteTextureCache(const SpriteTextureCache&) = delete;
     SpriteTextureCache& operator=(const SpriteTextureCache&) = delete;
@@ -32,6 +49,8 @@ public:
     // The picture for drawing at drawW x drawH pixels. A picture that fails to load is reported
     // once through the log and then skipped.
     SpriteTexture acquire(const std::string& id, float drawW, float drawH);
+    // Makes textures of prepared pictures; those this renderer would raster at another size are dropped.
+    void adopt(std::vector<PreparedSprite> prepared);
 
     // True once the picture failed to load; it is then never tried again.
     bool hasFailed(const std::string& id) const { return failed_.contains(id); }
@@ -68,11 +87,18 @@ private:
     struct Cached {
         TexturePtr texture;
         int width = 0, height = 0;
+        int opaqueTop = 0, opaqueBottom = 0;
         std::uint64_t lastFrame = 0;
     };
 
     SpriteTexture use(Cached& cached);
     SpriteTexture rasterise(const std::string& id, const SpriteInfo::Entry& entry, int step);
+    static int largestStep(const SpriteInfo::Entry& entry, int maxTextureSide);
+    // The raster step for drawing at drawW x drawH, no larger than a texture side allows.
+    static int stepToDraw(const SpriteInfo::Entry& entry, float drawW, float drawH, int maxTextureSide);
+    static SurfacePtr rasterSurface(const SpriteInfo::Entry& entry, int step);
+    // nullptr (reported) when no texture can be made of it.
+    Cached* insert(const std::string& id, const SpriteInfo::Entry& entry, int step, SurfacePtr surface);
     void fail(const std::string& id, const std::string& message);
 
     SDL_Renderer* renderer_;

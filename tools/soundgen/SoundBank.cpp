@@ -36,9 +36,9 @@ ListRead readList(const json& root, const std::string& list, const std::string& 
         entry.file = item["file"].get<std::string>();
         if (item.contains("description") && item["description"].is_string())
             entry.description = item["description"].get<std::string>();
-        if (!isPlainWavName(entry.file)) {
+        if (!isPlainClipName(entry.file)) {
             out.error = where + ": file \"" + entry.file +
-                        "\" must be a plain name of letters, digits, '_' or '-' ending in .wav";
+                        "\" must be a plain name of letters, digits, '_' or '-' ending in .wav or .ogg";
             return out;
         }
         out.entries.push_back(std::move(entry));
@@ -65,14 +65,22 @@ std::string checkIndices(const std::vector<BankEntry>& entries, int count, const
 }
 }  // namespace
 
-bool isPlainWavName(std::string_view name) {
-    constexpr std::string_view kSuffix = ".wav";
-    if (name.size() <= kSuffix.size() || !name.ends_with(kSuffix)) return false;
-    const std::string_view stem = name.substr(0, name.size() - kSuffix.size());
+namespace {
+constexpr std::size_t kSuffixSize = 4;  // ".wav", ".ogg"
+}  // namespace
+
+bool isPlainClipName(std::string_view name) {
+    if (name.size() <= kSuffixSize || !(name.ends_with(".wav") || name.ends_with(".ogg"))) return false;
+    const std::string_view stem = name.substr(0, name.size() - kSuffixSize);
     return std::all_of(stem.begin(), stem.end(), [](char c) {
         return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
                c == '-';
     });
+}
+
+std::string masterWavName(std::string_view file) {
+    const std::string_view stem = file.size() > kSuffixSize ? file.substr(0, file.size() - kSuffixSize) : file;
+    return std::string(stem) + ".wav";
 }
 
 std::vector<std::string> SoundBank::files() const {

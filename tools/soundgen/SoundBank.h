@@ -34,7 +34,10 @@ struct BankLoad {
 BankLoad parseSoundBank(std::string_view text, const std::string& sourceName);
 BankLoad loadSoundBank(const std::filesystem::path& path);
 
-// A file name is safe to join to a folder: letters, digits, '_' and '-', then ".wav".
-bool isPlainWavName(std::string_view name);
+// A file name is safe to join to a folder: letters, digits, '_' and '-', then ".wav" or ".ogg".
+bool isPlainClipName(std::string_view name);
+// The synthesised master of a bank file: the same name ending in ".wav" (the build encodes an
+// ".ogg" file from it).
+std::string masterWavName(std::string_view file);
 
 }  // namespace soundgen

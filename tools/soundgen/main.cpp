@@ -1,4 +1,5 @@
-// soundgen: writes every sound of the bank as a WAV file.
+// soundgen: writes every sound of the bank as a WAV file (a bank file "x.ogg" as its master "x.wav",
+// which the build then encodes).
 //   soundgen --bank content/sounds.json --out DIR [--only FILE]... [--stats]
 // --stats prints what each sound measures (level, brightness, pitch) instead of listening to it.
 #include <algorithm>
@@ -61,7 +62,7 @@ int main(int argc, char** argv) {
     }
     std::vector<std::string> files = load.bank->files();
     for (const std::string& file : files) {
-        if (soundgen::findRecipe(file) == nullptr) {
+        if (soundgen::findRecipe(soundgen::masterWavName(file)) == nullptr) {
             std::fprintf(stderr,
                          "soundgen: %s: no sound called \"%s\" can be made; add a recipe or fix the name\n",
                          options.bank.c_str(), file.c_str());
@@ -82,10 +83,11 @@ int main(int argc, char** argv) {
         return 1;
     }
     for (const std::string& file : files) {
-        const std::optional<soundgen::Clip> clip = soundgen::synthesise(file);
+        const std::string master = soundgen::masterWavName(file);
+        const std::optional<soundgen::Clip> clip = soundgen::synthesise(master);
         if (!clip) return 1;  // cannot happen: every name was checked above
         std::string error;
-        if (!soundgen::writeWav(std::filesystem::path(options.out) / file, *clip, error)) {
+        if (!soundgen::writeWav(std::filesystem::path(options.out) / master, *clip, error)) {
             std::fprintf(stderr, "soundgen: %s\n", error.c_str());
             return 1;
         }

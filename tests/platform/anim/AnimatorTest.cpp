@@ -31,12 +31,24 @@ const char* kDialog = R"({
     {"from": "hidden", "to": "shown", "bool": "hiden", "is": false}
   ]})";
 
+// A looping sway and a one-shot fade on the same kind of object.
+const char* kSway = R"({
+  "entry": "idle",
+  "states": {"idle": {"duration": 2, "loop": true, "tracks": [{"property": "scale", "keys": [[0, 1], [1, 2], [2, 1]]}]}},
+  "transitions": []})";
+const char* kFade = R"({
+  "entry": "fade",
+  "states": {"fade": {"duration": 1, "tracks": [{"property": "alpha", "keys": [[0, 1], [1, 0]]}]}},
+  "transitions": []})";
+
 struct AnimatorTest : ::testing::Test {
     Engine engine;
     std::string dir = ::testing::TempDir() + "anim_test_content";
     void SetUp() override {
         std::filesystem::create_directories(dir + "/animators");
         std::ofstream(dir + "/animators/dialog.json") << kDialog;
+        std::ofstream(dir + "/animators/sway.json") << kSway;
+        std::ofstream(dir + "/animators/fade.json") << kFade;
         engine.setAssetDirs(dir, dir);
     }
     Scene scene{engine, "T"};
@@ -80,6 +92,31 @@ TEST_F(AnimatorTest, EntryClipPlaysThenTriggerAndBoolDriveTransitions) {
     run(0.4f);
     EXPECT_EQ(a->currentState(), "closed");
     EXPECT_EQ(sr->color.a, 0);
+}
+
+TEST_F(AnimatorTest, RestingLoopsHoldTheirPoseWhileOneShotClipsPlayOn) {
+    auto animated = [&](const char* name, const char* controller) {
+        auto* o = scene.createObject(name);
+        o->addComponent<SpriteRenderer>();
+        o->addComponent<Animator>()->controller = controller;
+        o->setActive(false);
+        o->setActive(true);
+        return o;
+    };
+    GameObject* grass = animated("grass", "sway");
+    GameObject* puff = animated("puff", "fade");
+    run(0.5f);
+    const float swayed = grass->localScale().x;
+    EXPECT_NEAR(swayed, 1.5f, 0.02f);
+
+    engine.setLoopsResting(true);
+    run(0.4f);
+    EXPECT_FLOAT_EQ(grass->localScale().x, swayed) << "the sway holds where it was";
+    EXPECT_NEAR(puff->getComponent<SpriteRenderer>()->color.a, 25, 2) << "a one-shot clip still plays out";
+
+    engine.setLoopsResting(false);
+    run(0.25f);
+    EXPECT_NEAR(grass->localScale().x, 1.75f, 0.02f) << "and goes on from there";
 }
 
 TEST_F(AnimatorTest, AFinishedClipRestsUntilABoolOrATriggerChanges) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "platform/app/AppLoop.h"
 #include "platform/app/DrawListCompare.h"
@@ -26,7 +27,9 @@ struct FakeWindow : WindowBackend {
         events.emplace_back(t, e);
         std::stable_sort(events.begin(), events.end(), [](auto& a, auto& b) { return a.first < b.first; });
     }
+    std::function<void()> onPoll;
     void pollEvents(std::vector<InputEvent>& out, int waitMs) override {
+        if (onPoll) onPoll();
         waits.push_back(waitMs);
         if (waitMs > 0) {
             const std::int64_t until = now + waitMs * kMs;
@@ -39,6 +42,13 @@ struct FakeWindow : WindowBackend {
         }
     }
     void present(const DrawList&) override { ++presents; }
+    // The desktop loses the picture once the clock passes this (uncovered).
+    std::int64_t loseAt = -1;
+    bool takeLostPicture() override {
+        if (loseAt < 0 || now < loseAt) return false;
+        loseAt = -1;
+        return true;
+    }
     int drawableWidth() const override { return 1280; }
     int drawableHeight() const override { return 720; }
 };
@@ -61,14 +71,14 @@ struct WindowLoopTest : ::testing::Test {
     std::int64_t frames() const { return session.running() ? session.engine().frameCount() : -1; }
 };
 
-TEST_F(WindowLoopTest, StillPictureSlowsToIdleAndIsPresentedOnlyWhenDue) {
+TEST_F(WindowLoopTest, StillPictureSlowsToIdleAndIsPresentedOnce) {
     window.at(3000 * kMs, WindowInput{WindowInput::Kind::Quit});
     run();
     EXPECT_TRUE(loop->quitRequested());
     // 15 quick frames, then about ten a second.
     EXPECT_GE(frames(), 30);
     EXPECT_LE(frames(), 60);
-    EXPECT_LE(window.presents, 4) << "the same picture is shown again once a second at most";
+    EXPECT_EQ(window.presents, 1) << "an unchanged picture is never presented again";
     EXPECT_EQ(*std::max_element(window.waits.end() - 4, window.waits.end()), 100)
         << "sleeping between idle frames";
 }
@@ -112,6 +122,30 @@ TEST_F(WindowLoopTest, BackgroundStopsFramesAndTellsSoundAndAds) {
         if (c.kind == RecordingAudioDevice::Call::Kind::PauseAll) pauses.push_back(c.paused);
     EXPECT_EQ(pauses, (std::vector<bool>{true, false}));
     EXPECT_EQ(states, (std::vector<std::string>{"Background", "Foreground"}));
+}
+
+TEST_F(WindowLoopTest, LostPictureIsPresentedAgain) {
+    window.loseAt = 2000 * kMs;
+    window.at(3000 * kMs, WindowInput{WindowInput::Kind::Quit});
+    run();
+    EXPECT_EQ(window.presents, 2) << "the first picture and the same one after the desktop lost it";
+}
+
+TEST_F(WindowLoopTest, LoopsRestAfterQuietSecondsAndWakeOnATouch) {
+    window.at(5000 * kMs, PointerInput{PointerInput::Phase::Move, 0, 10, 10});
+    window.at(6000 * kMs, WindowInput{WindowInput::Kind::Quit});
+    std::vector<std::pair<std::int64_t, bool>> resting;  // (time, resting) at each change
+    window.onPoll = [&] {
+        const bool now = session.engine().loopsResting();
+        if (resting.empty() || resting.back().second != now) resting.emplace_back(window.now, now);
+    };
+    run();
+    ASSERT_EQ(resting.size(), 3u);
+    EXPECT_FALSE(resting[0].second);
+    EXPECT_TRUE(resting[1].second);
+    EXPECT_NEAR(static_cast<double>(resting[1].first), 3000.0 * kMs, 250.0 * kMs) << "after three quiet seconds";
+    EXPECT_FALSE(resting[2].second);
+    EXPECT_NEAR(static_cast<double>(resting[2].first), 5000.0 * kMs, 250.0 * kMs) << "the frame after the touch";
 }
 
 TEST_F(WindowLoopTest, ResizeReachesTheEngineAndTheNextPicture) {

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <string>
 
+#include "platform/audio/OggLength.h"
 #include "platform/audio/RecordingAudioDevice.h"
 #include "platform/audio/WavLength.h"
 #include "tests/platform/audio/WavFixture.h"
@@ -136,6 +137,11 @@ TEST(WavLength, OtherFilesHaveNone) {
     EXPECT_FALSE(wavLengthMicros((dir / "text.wav").string()));
     EXPECT_FALSE(wavLengthMicros((dir / "cut.wav").string()));
     EXPECT_FALSE(wavLengthMicros((dir / "none.wav").string()));
+    // Nor are they Ogg Vorbis; a page cut short is no stream either.
+    const std::string page("OggS\0\2\0\0\0\0\0\0\0\0\1\0\0\0\0\0\0\0\0\0\0\0\1\x1e\1vorbis", 35);
+    std::ofstream(dir / "cut.ogg", std::ios::binary).write(page.data(), static_cast<std::streamsize>(page.size()));
+    for (const char* name : {"text.wav", "cut.wav", "cut.ogg", "none.ogg"})
+        EXPECT_FALSE(oggVorbisLengthMicros((dir / name).string())) << name;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "platform/sdl/SdlAudioDevice.h"
@@ -56,6 +57,24 @@ TEST_F(SdlAudioDeviceTest, UnreadableClipsFailToLoadAndUnknownSlotsAreQuiet) {
     audio.playEffect(7, 1);
     audio.playMusic(7, 1);
     EXPECT_FALSE(audio.isEffectPlaying(7));
+}
+
+TEST_F(SdlAudioDeviceTest, DecodesOggVorbisEffectsAndKeepsQuietOnesThatDoNot) {
+    SdlAudioDevice audio;
+    const std::string theme = FARM_BINARY_DIR "/assets/sound/farm_theme.ogg";  // over a minute long
+    const std::string noise = (dir / "noise.ogg").string();
+    std::ofstream(noise) << "OggS but no stream";
+    ASSERT_TRUE(audio.loadEffect(0, theme));
+    ASSERT_TRUE(audio.loadEffect(1, noise)) << "it opens; that it does not decode shows on use";
+    ASSERT_TRUE(audio.loadEffect(2, clip));
+    audio.playEffect(0, 1);
+    audio.playEffect(1, 1);
+    EXPECT_TRUE(audio.isEffectPlaying(0));
+    EXPECT_FALSE(audio.isEffectPlaying(1));
+    // Loading the slot again while its first clip may still be decoding replaces it.
+    ASSERT_TRUE(audio.loadEffect(2, theme));
+    audio.playEffect(2, 1);
+    EXPECT_TRUE(audio.isEffectPlaying(2));
 }
 
 TEST_F(SdlAudioDeviceTest, LoopsMusicAndPausesEverything) {

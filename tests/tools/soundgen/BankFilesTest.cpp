@@ -1,11 +1,14 @@
-// Every sound the bank names, as the build wrote it: a sound WAV, the right length, audible,
-// unclipped, centred, and starting and ending in silence.
+// Every sound the bank names, as the build wrote it: a sound WAV master, the right length, audible,
+// unclipped, centred, and starting and ending in silence; shipped compressed at the same length.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <filesystem>
 #include <vector>
 
+#include "platform/audio/OggLength.h"
 #include "tests/tools/soundgen/BuiltBank.h"
 #include "tools/soundgen/Analysis.h"
 #include "tools/soundgen/Recipes.h"
@@ -26,7 +29,7 @@ TEST(BankFiles, EveryFileIsA16BitMonoPcmWav) {
     for (const std::string& file : builtBank().files()) {
         SCOPED_TRACE(file);
         const WavData& wav = builtWav(file);
-        ASSERT_EQ(wav.error, "") << builtSoundPath(file);
+        ASSERT_EQ(wav.error, "") << builtMasterPath(file);
         EXPECT_EQ(wav.format, 1);
         EXPECT_EQ(wav.channels, 1);
         EXPECT_EQ(wav.bitsPerSample, 16);
@@ -84,10 +87,26 @@ TEST(BankFiles, TheBuildWroteWhatTheGeneratorMakesNow) {
     // Same bytes from a second, in-process run: the output is deterministic and current.
     for (const std::string& file : effectFiles()) {
         SCOPED_TRACE(file);
-        const std::optional<Clip> clip = synthesise(file);
+        const std::optional<Clip> clip = synthesise(masterWavName(file));
         ASSERT_TRUE(clip.has_value());
-        EXPECT_TRUE(encodeWav(*clip) == readFile(builtSoundPath(file)));
+        EXPECT_TRUE(encodeWav(*clip) == readFile(builtMasterPath(file)));
     }
+}
+
+TEST(BankFiles, EveryShippedFileIsOggVorbisAsLongAsItsMaster) {
+    std::uintmax_t shippedBytes = 0, masterBytes = 0;
+    for (const std::string& file : builtBank().files()) {
+        SCOPED_TRACE(file);
+        const WavData& wav = builtWav(file);
+        ASSERT_EQ(wav.error, "");
+        const auto shipped = platform::oggVorbisLengthMicros(shippedSoundPath(file).string());
+        ASSERT_TRUE(shipped.has_value()) << shippedSoundPath(file);
+        EXPECT_EQ(*shipped, static_cast<std::int64_t>(wav.samples.size()) * 1'000'000 / wav.sampleRate);
+        shippedBytes += std::filesystem::file_size(shippedSoundPath(file));
+        masterBytes += std::filesystem::file_size(builtMasterPath(file));
+    }
+    // The shortest clips are mostly the codec's header; the bank as a whole shrinks a lot.
+    EXPECT_LT(shippedBytes, masterBytes / 8);
 }
 
 TEST(BankFiles, EightDifferentBirds) {

@@ -14,14 +14,18 @@ const SoundBank& builtBank() {
     return load.bank ? *load.bank : empty;
 }
 
-std::filesystem::path builtSoundPath(const std::string& file) {
+std::filesystem::path builtMasterPath(const std::string& file) {
+    return std::filesystem::path(FARM_BINARY_DIR) / "soundgen" / masterWavName(file);
+}
+
+std::filesystem::path shippedSoundPath(const std::string& file) {
     return std::filesystem::path(FARM_BINARY_DIR) / "assets" / builtBank().folder / file;
 }
 
 const WavData& builtWav(const std::string& file) {
     static std::map<std::string, WavData> cache;
     auto found = cache.find(file);
-    if (found == cache.end()) found = cache.emplace(file, parseWav(readFile(builtSoundPath(file)))).first;
+    if (found == cache.end()) found = cache.emplace(file, parseWav(readFile(builtMasterPath(file)))).first;
     return found->second;
 }
 

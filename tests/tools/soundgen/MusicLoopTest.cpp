@@ -35,9 +35,9 @@ TEST_F(MusicLoop, LastsAtLeastAMinute) {
 
 TEST_F(MusicLoop, IsTheSameOnEveryRun) {
     const std::string& file = builtBank().music.front().file;
-    const std::optional<Clip> again = synthesise(file);
+    const std::optional<Clip> again = synthesise(masterWavName(file));
     ASSERT_TRUE(again.has_value());
-    EXPECT_TRUE(encodeWav(*again) == readFile(builtSoundPath(file)));
+    EXPECT_TRUE(encodeWav(*again) == readFile(builtMasterPath(file)));
 }
 
 TEST_F(MusicLoop, SitsAtAModestLevelWithoutHarshHighs) {

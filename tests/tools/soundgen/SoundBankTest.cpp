@@ -34,7 +34,7 @@ TEST(SoundBank, TheGameBankHasEveryIndexAndTheGeneratorCanMakeEveryFile) {
     }
     ASSERT_FALSE(bank.music.empty());
     EXPECT_EQ(bank.music.front().index, 0);
-    for (const std::string& file : bank.files()) EXPECT_NE(findRecipe(file), nullptr) << file;
+    for (const std::string& file : bank.files()) EXPECT_NE(findRecipe(masterWavName(file)), nullptr) << file;
 }
 
 TEST(SoundBank, AcceptsAValidBank) {
@@ -44,6 +44,9 @@ TEST(SoundBank, AcceptsAValidBank) {
     EXPECT_EQ(load.bank->folder, "sound");
     // tap.wav is named 26 times but is one file.
     EXPECT_EQ(load.bank->files().size(), 3u);
+    const BankLoad shipped = parseSoundBank(bankWith(R"({"index": 3, "file": "harvest.ogg"})"), "bank.json");
+    ASSERT_TRUE(shipped.bank.has_value()) << shipped.error;
+    EXPECT_EQ(masterWavName(shipped.bank->effects[3].file), "harvest.wav");
 }
 
 TEST(SoundBank, RefusesBadEntriesNamingTheFileAndEntry) {
