@@ -1,9 +1,17 @@
 #pragma once
 // Runs the routines of one scene. Each routine belongs to an owner (a component); a routine whose
 // owner is gone, stopped or hidden is destroyed at its next wait, never while it runs.
+//
+// A waiting routine costs nothing until it falls due: waits sit in queues ordered by the time and
+// the frame they wait for, and each owner's routines are listed so stopping them looks only at
+// those. Routines falling due in the same frame resume in the order they were started.
+#include <compare>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
+#include <set>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/routine/Routine.h"
@@ -42,31 +50,47 @@ public:
     std::size_t runningCount() const;
 
 private:
-    struct Entry {
+    // A place in a queue: the time or frame waited for, then a number that keeps it unique.
+    struct WaitKey {
+        std::int64_t at;
         std::uint64_t id;
+        auto operator<=>(const WaitKey&) const = default;
+    };
+    enum class Queue : std::uint8_t { none, byTime, byFrame };
+    struct Entry {
         Routine::Handle handle;
         std::weak_ptr<RoutineOwner> owner;
         const RoutineOwner* ownerRaw;
         bool cancelled = false;
+        Queue queue = Queue::none;
     };
     struct Invoke {
-        std::int64_t dueMicros;
-        std::uint64_t order;
         std::function<void()> fn;
         std::weak_ptr<RoutineOwner> owner;
         const RoutineOwner* ownerRaw;
-        bool cancelled = false;
     };
-    bool ownerGone(const std::weak_ptr<RoutineOwner>& owner) const;
-    void destroyEntry(Entry& e);
+    static bool ownerGone(const std::weak_ptr<RoutineOwner>& owner);
+    void enqueue(std::uint64_t id, Entry& e);
+    void dequeue(std::uint64_t id, Entry& e);
+    void cancel(std::uint64_t id, Entry& e);
+    void afterStep(std::uint64_t id);
+    void destroyEntry(std::uint64_t id);
+    void collectDue();
 
-    std::vector<Entry> entries_;
-    std::vector<Invoke> invokes_;
+    std::unordered_map<std::uint64_t, Entry> entries_;
+    std::unordered_map<const RoutineOwner*, std::vector<std::uint64_t>> entriesOf_;
+    std::set<WaitKey> byTime_;
+    std::set<WaitKey> byFrame_;
+    std::vector<std::uint64_t> due_;
+    std::vector<std::uint64_t> ended_;  // destroyed at the end of the frame, never while running
+
+    std::map<WaitKey, Invoke> invokes_;  // keyed by due time, then the order they were asked for
+    std::unordered_map<const RoutineOwner*, std::vector<WaitKey>> invokesOf_;
+
     std::uint64_t nextId_ = 1;
     std::uint64_t nextInvokeOrder_ = 1;
     std::int64_t nowMicros_ = 0;
     std::int64_t frame_ = 0;
-    const Routine::Handle* running_ = nullptr;
 };
 
 }  // namespace platform
