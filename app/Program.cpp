@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "app/ContentAudit.h"
+#include "app/FarmMoveCommand.h"
 #include "app/GameRegistry.h"
 #include "app/SdlWindowBackend.h"
 #include "platform/app/AppLoop.h"
@@ -193,7 +194,14 @@ int runWindowGame(const AppOptions& o, SessionDef def, const Script* script, std
 
 }  // namespace
 
-int runProgram(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int runProgram(const std::vector<std::string>& given, std::ostream& out, std::ostream& err) {
+    std::vector<std::string> args = given;
+    std::string moveError;
+    const std::optional<FarmMoveCommand> farmMove = FarmMoveCommand::take(args, moveError);
+    if (!moveError.empty()) {
+        err << moveError << "\n";
+        return 2;
+    }
     const AppOptions::Parsed parsed = AppOptions::parse(args);
     if (!parsed.ok()) {
         err << parsed.error << "\n";
@@ -201,7 +209,7 @@ int runProgram(const std::vector<std::string>& args, std::ostream& out, std::ost
     }
     const AppOptions& o = parsed.options;
     if (o.help) {
-        out << AppOptions::usage();
+        out << AppOptions::usage() << "\nMoving a farm:\n" << FarmMoveCommand::usage();
         return 0;
     }
     const AssetPaths assets = AssetPaths::fromEnvironment();
@@ -215,6 +223,7 @@ int runProgram(const std::vector<std::string>& args, std::ostream& out, std::ost
                "DIR\n";
         return 1;
     }
+    if (farmMove) return farmMove->run(dataDir, out, err);
     std::unique_ptr<Script> script;
     if (!o.script.empty()) {
         script = std::make_unique<Script>(Script::load(o.script));

@@ -4,6 +4,7 @@
 #include "game/animals/ChuongController.h"
 #include "game/animals/GameManagerChuong.h"
 #include "game/core/CountdownRules.h"
+#include "game/core/DialogKcConfirm.h"
 #include "game/core/GameManagerControll.h"
 #include "game/core/SubsystemLinks.h"
 #include "game/core/Until.h"
@@ -219,6 +220,7 @@ void MouseDownConvat::buyKcpt() {
                         Until::localized("Không đủ kim cương", "Not enough diamond"), false);
         return;
     }
+    if (!DialogKcConfirm::ask(price, this, &MouseDownConvat::buyKcpt)) return;
     prefs->exceptDiamod(price);
     setTimeStartConvat(*prefs, idLuoi, idConvat, 0);
     timeClock = 0;

@@ -2,6 +2,7 @@
 
 #include "game/core/CheckCacBien.h"
 #include "game/core/DestroyEffect.h"
+#include "game/core/DialogKcConfirm.h"
 #include "game/core/DonghoGame.h"
 #include "game/core/GameManagerControll.h"
 #include "game/core/GemFly.h"
@@ -66,6 +67,7 @@ void registerCore(platform::Engine& engine) {
 
     platform::ComponentRegistry& c = engine.components();
     c.add<GameManagerControll>("GameManagerControll");
+    c.add<DialogKcConfirm>("DialogKcConfirm");
     c.add<PlayerPrefsController>("PlayerPrefsController");
     c.add<CheckCacBien>("CheckCacBien");
     c.add<DonghoGame>("DonghoGame");

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/core/CountdownRules.h"
+#include "game/core/DialogKcConfirm.h"
 #include "game/core/ElapsedTime.h"
 #include "game/core/GameManagerControll.h"
 #include "game/core/Until.h"
@@ -186,6 +187,7 @@ void OdatControll::buyKcpt() {
                         Until::localized("Không đủ kim cương", "Not enough diamond"), false);
         return;
     }
+    if (!DialogKcConfirm::ask(price, this, &OdatControll::buyKcpt)) return;
     prefs->exceptDiamod(price);
     setTimeStartCay(*prefs, loodat, idOdat, 0);
     timeClock = 0;

@@ -1,6 +1,7 @@
 #include "game/factories/GameManagerNhamay.h"
 
 #include "game/core/CarriedItem.h"
+#include "game/core/DialogKcConfirm.h"
 #include "game/core/GameManagerControll.h"
 #include "game/core/Until.h"
 #include "game/factories/FactoryParts.h"
@@ -88,6 +89,7 @@ void btnYesMothemOsxClick() {
                         Until::localized("Không đủ kim cương", "Not enough diamod"), true);
         return;
     }
+    if (!DialogKcConfirm::ask(gm->kc, [] { btnYesMothemOsxClick(); })) return;
     Until::checkShowDialogChild = false;
     if (auto* panel = partComponent<LoadDialogNhamay>(gm->panelSx.get())) panel->themOsx();
     prefs->exceptDiamod(gm->kc);

@@ -1,6 +1,7 @@
 #include "game/factories/GiengController.h"
 
 #include "game/core/CountdownRules.h"
+#include "game/core/DialogKcConfirm.h"
 #include "game/core/GameManagerControll.h"
 #include "game/core/SubsystemLinks.h"
 #include "game/core/Until.h"
@@ -185,6 +186,7 @@ void GiengController::buyKcpt() {
                         Until::localized("Không đủ kim cương", "Not enough diamond"), false);
         return;
     }
+    if (!DialogKcConfirm::ask(price, this, &GiengController::buyKcpt)) return;
     prefs->exceptDiamod(price);
     gm->loadUIMain();
     setTimeStarGieng(*prefs, config(), idgieng, 0);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/core/CountdownRules.h"
+#include "game/core/DialogKcConfirm.h"
 #include "game/core/GameManagerControll.h"
 #include "game/core/Huongdan.h"
 #include "game/core/SubsystemLinks.h"
@@ -272,6 +273,7 @@ void NhamayControll::btnBuyKcpt() {
                         true);
         return;
     }
+    if (!DialogKcConfirm::ask(price, this, &NhamayControll::btnBuyKcpt)) return;
     prefs->exceptDiamod(price);
     setTimeStartSanpham(*prefs, gameObject().tag(), idLuoi, 0);
     timeClock = 0;

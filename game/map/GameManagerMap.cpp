@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/core/CarriedItem.h"
+#include "game/core/DialogKcConfirm.h"
 #include "game/core/GameManagerControll.h"
 #include "game/core/Until.h"
 #include "game/map/MouseDownRac.h"
@@ -108,6 +109,9 @@ void btnYesDialogVatpham(platform::GameObject* dialog) {
         return;
     }
     if (auto* rac = dynamic_cast<MouseDownRac*>(gm->mouseDownRac.get())) {
+        if (!DialogKcConfirm::ask(
+                1, [d = platform::Ref<platform::GameObject>(dialog)] { btnYesDialogVatpham(d.get()); }))
+            return;
         rac->saveXoarac();
         prefs->exceptDiamod(1);
         rac->startXoarac(rac->idVpPhamap);

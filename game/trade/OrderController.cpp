@@ -1,5 +1,6 @@
 #include "game/trade/OrderController.h"
 
+#include "game/core/DialogKcConfirm.h"
 #include "game/core/DialogRules.h"
 #include "game/core/GameManagerControll.h"
 #include "game/core/Huongdan.h"
@@ -259,6 +260,7 @@ void OrderController::btnYesFinish() {
         }
         return;
     }
+    if (!DialogKcConfirm::ask(order.kcFinist, this, &OrderController::btnYesFinish)) return;
     payReward(order);
     prefs->exceptDiamod(order.kcFinist);
     takeGoods(order);

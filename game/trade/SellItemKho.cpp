@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "game/core/DialogKcConfirm.h"
 #include "game/core/GameManagerControll.h"
 #include "game/core/SubsystemLinks.h"
 #include "game/core/Until.h"
@@ -97,6 +98,7 @@ void SellItemKho::btnTruClick() {
 
 void SellItemKho::btnCellClick() {
     if (!PlayerPrefsController::instance) return;
+    if (buyItem && !DialogKcConfirm::ask(slban * giavp, this, &SellItemKho::btnCellClick)) return;
     if (buyItem)
         buy();
     else

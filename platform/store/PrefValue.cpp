@@ -2,9 +2,7 @@
 
 namespace platform {
 
-PrefType prefTypeOf(const PrefValue& value) {
-    return static_cast<PrefType>(value.index() + 1);
-}
+PrefType prefTypeOf(const PrefValue& value) { return static_cast<PrefType>(value.index() + 1); }
 
 const char* prefTypeName(PrefType type) {
     switch (type) {

@@ -13,10 +13,11 @@ PreferenceStore::OpenResult PreferenceStore::open(const std::filesystem::path& f
     assert(file.has_filename() && "open needs the path of the save file");
     if (!file.has_filename())
         return {nullptr, {"Cannot open the save: no file name given (\"" + file.string() + "\")."}};
-    SaveRecovery::Outcome recovered = SaveRecovery(file, std::move(opener)).openSave();
+    SaveRecovery::Outcome recovered = SaveRecovery(file, opener).openSave();
     OpenResult result{nullptr, std::move(recovered.report)};
     if (!recovered.db) return result;
-    std::unique_ptr<PreferenceStore> store(new PreferenceStore(std::move(recovered.db)));
+    std::unique_ptr<PreferenceStore> store(
+        new PreferenceStore(std::move(recovered.db), file, std::move(opener)));
     if (!store->prepare(result.report)) return result;
     store->load(result.report);
     store->start_ = recovered.start;
@@ -206,6 +207,10 @@ bool PreferenceStore::writeRow(const std::string& key) {
 
 bool PreferenceStore::commit() {
     if (!hasPendingWrites()) return true;
+    if (!db_) {
+        lastError_ = "Could not write the save \"" + file().string() + "\": it could not be opened again.";
+        return false;
+    }
     bool ok = run(begin_);
     if (ok && clearPending_) ok = run(clear_);
     for (auto key = dirtyKeys_.begin(); ok && key != dirtyKeys_.end(); ++key) ok = writeRow(*key);
@@ -236,6 +241,7 @@ void PreferenceStore::noteQuietFrame() {
 
 bool PreferenceStore::checkpoint() {
     quietFrames_ = 0;
+    if (!db_) return false;
     int logPages = 0, folded = 0;
     const int rc =
         sqlite3_wal_checkpoint_v2(db_->handle(), nullptr, SQLITE_CHECKPOINT_PASSIVE, &logPages, &folded);
@@ -251,6 +257,61 @@ std::vector<PrefEntry> PreferenceStore::entries() const {
     for (const auto& [key, value] : values_) all.push_back({key, value});
     std::sort(all.begin(), all.end(), [](const PrefEntry& a, const PrefEntry& b) { return a.key < b.key; });
     return all;
+}
+
+void PreferenceStore::closeDatabase() {
+    for (SqliteStatement* statement :
+         {&begin_, &commit_, &rollback_, &upsert_, &erase_, &clear_, &startLog_, &endLog_})
+        *statement = SqliteStatement{};
+    db_.reset();
+}
+
+bool PreferenceStore::reopen(std::vector<std::string>& report) {
+    SaveRecovery::Outcome recovered = SaveRecovery(file_, opener_).openSave();
+    report.insert(report.end(), recovered.report.begin(), recovered.report.end());
+    values_.clear();
+    dirtyKeys_.clear();
+    clearPending_ = false;
+    walPages_ = 0;
+    quietFrames_ = 0;
+    db_ = std::move(recovered.db);
+    if (!db_ || !prepare(report)) {
+        closeDatabase();
+        return false;
+    }
+    load(report);
+    start_ = recovered.start;
+    return true;
+}
+
+bool PreferenceStore::replaceAll(const std::vector<PrefEntry>& entries, std::vector<std::string>& report,
+                                 const ReplaceHook& hook) {
+    const auto step = [&](ReplaceStep reached) {
+        if (hook) hook(reached);
+    };
+    if (!db_ || !commit()) {
+        report.push_back(db_ ? lastError_ : "The save \"" + file().string() + "\" is not open.");
+        return false;
+    }
+    SaveRecovery recovery(file_, opener_);
+    const std::filesystem::path candidate = SaveRecovery::importPath(file_);
+    if (auto error = recovery.buildSave(candidate, entries)) {
+        report.push_back("Could not build the new save \"" + candidate.string() + "\": " + *error + ".");
+        return false;
+    }
+    step(ReplaceStep::CandidateBuilt);
+    closeDatabase();
+    step(ReplaceStep::SaveClosed);
+    const std::optional<std::string> installError = recovery.installSave(candidate);
+    if (installError) {
+        report.push_back("Could not replace the save: " + *installError + ".");
+        std::error_code ec;
+        std::filesystem::remove(candidate, ec);
+        reopen(report);
+        return false;
+    }
+    step(ReplaceStep::Renamed);
+    return reopen(report);
 }
 
 }  // namespace platform

@@ -13,6 +13,7 @@
 // stretch is folded in by commit() itself, which keeps the log's size bounded.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -77,7 +78,18 @@ public:
     // Every key with its value, sorted by key (byte order), uncommitted writes included.
     std::vector<PrefEntry> entries() const;
 
-    const std::filesystem::path& file() const { return db_->file(); }
+    const std::filesystem::path& file() const { return file_; }
+
+    // Points between the steps of replaceAll, for tests that stop the process there.
+    enum class ReplaceStep { CandidateBuilt, SaveClosed, Renamed };
+    using ReplaceHook = std::function<void(ReplaceStep)>;
+    // Makes `entries` the whole save: commits, builds the new file beside the save and checks it as
+    // a save is checked at start, closes the save, renames the new file over it in one step and
+    // opens it again with the full start check. A process killed at any point leaves the old save
+    // or the new one, never a mix. False, with the old save still open and unchanged, when any
+    // step before the rename fails; `report` says what was found and done.
+    bool replaceAll(const std::vector<PrefEntry>& entries, std::vector<std::string>& report,
+                    const ReplaceHook& hook = {});
 
 private:
     struct KeyHash {
@@ -87,7 +99,11 @@ private:
     using ValueMap = std::unordered_map<std::string, PrefValue, KeyHash, std::equal_to<>>;
     using KeySet = std::unordered_set<std::string, KeyHash, std::equal_to<>>;
 
-    explicit PreferenceStore(std::unique_ptr<SqliteConnection> db) : db_(std::move(db)) {}
+    PreferenceStore(std::unique_ptr<SqliteConnection> db, std::filesystem::path file,
+                    SaveRecovery::Opener opener)
+        : file_(std::move(file)), opener_(std::move(opener)), db_(std::move(db)) {}
+    bool reopen(std::vector<std::string>& report);
+    void closeDatabase();
     bool prepare(std::vector<std::string>& report);
     void load(std::vector<std::string>& report);
     template <typename Stored, typename Given>
@@ -98,7 +114,9 @@ private:
     bool startLog();
     static int onWalCommit(void* self, sqlite3* db, const char* name, int pages);
 
-    std::unique_ptr<SqliteConnection> db_;
+    std::filesystem::path file_;
+    SaveRecovery::Opener opener_;
+    std::unique_ptr<SqliteConnection> db_;  // null only after a replaced save failed to open again
     // Prepared once; declared after db_ so they are finalized before it closes.
     SqliteStatement begin_, commit_, rollback_, upsert_, erase_, clear_, startLog_, endLog_;
     ValueMap values_;

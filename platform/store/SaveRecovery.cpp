@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <system_error>
 
+#include "platform/store/FileSync.h"
+
 namespace platform {
 
 namespace fs = std::filesystem;
@@ -57,6 +59,8 @@ SaveRecovery::SaveRecovery(fs::path save, Opener opener)
 fs::path SaveRecovery::backupPath(const fs::path& save, int generation) {
     return withSuffix(save, ".bak" + std::to_string(generation));
 }
+
+fs::path SaveRecovery::importPath(const fs::path& save) { return withSuffix(save, ".import"); }
 
 fs::path SaveRecovery::damagedPath(const fs::path& save, int number) {
     return withSuffix(save, ".damaged-" + std::to_string(number));
@@ -324,6 +328,41 @@ std::unique_ptr<SqliteConnection> SaveRecovery::createEmpty() {
     auto db = openChecked(save_, problem);
     if (!db) note("The new save " + quoted(save_) + " cannot be read: " + problem->reason + ".");
     return db;
+}
+
+std::optional<std::string> SaveRecovery::buildSave(const fs::path& candidate,
+                                                   const std::vector<PrefEntry>& entries) {
+    removeScratch(candidate);
+    const std::optional<std::string> error = [&]() -> std::optional<std::string> {
+        {
+            SqliteError openError;
+            auto db = opener_(candidate, SqliteConnection::Mode::CreateIfMissing, openError);
+            if (!db) return openError.message;
+            if (auto e = SaveSchema::create(*db)) return e;
+            if (auto e = SaveSchema::insertEntries(*db, entries)) return e;
+        }
+        std::optional<SaveProblem> problem;
+        auto checked = openChecked(candidate, problem);
+        if (!checked) return problem->reason;
+        if (const int bad = SaveSchema::countBadRows(*checked); bad != 0)
+            return bad < 0 ? std::string("its entries cannot be read") : std::to_string(bad) + " bad entries";
+        checked.reset();
+        if (hasCompanions(candidate) || !syncFile(candidate))
+            return std::string("it could not be put on the disk");
+        return std::nullopt;
+    }();
+    if (error) removeScratch(candidate);
+    return error;
+}
+
+std::optional<std::string> SaveRecovery::installSave(const fs::path& candidate) {
+    if (hasCompanions(save_))
+        return "the save " + quoted(save_) + " still has its log files beside it; it was left as it was";
+    std::error_code ec;
+    fs::rename(candidate, save_, ec);
+    if (ec) return "could not rename " + quoted(candidate) + " to " + quoted(save_) + ": " + ec.message();
+    syncFolder(save_.parent_path());
+    return std::nullopt;
 }
 
 }  // namespace platform

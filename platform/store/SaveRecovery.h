@@ -4,7 +4,7 @@
 // Every step that replaces anything is reported. Files beside the save "s":
 //   s.bak1, s.bak2     the newest and the previous good backups
 //   s.damaged-N        saves found damaged, oldest first (with their -wal/-shm if they had any)
-//   s.new, s.bak-new, s.restoring   files being built; renamed into place only when complete
+//   s.new, s.bak-new, s.restoring, s.import   files being built; renamed into place only when complete
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -12,20 +12,21 @@
 #include <string>
 #include <vector>
 
+#include "platform/store/PrefValue.h"
 #include "platform/store/SaveSchema.h"
 #include "platform/store/SqliteConnection.h"
 
 namespace platform {
 
 class SaveRecovery {
-  public:
-      // What the player must be told about the start, beyond the report.
-      enum class Start { AsSaved, RestoredBackup, StartedAfresh };
+public:
+    // What the player must be told about the start, beyond the report.
+    enum class Start { AsSaved, RestoredBackup, StartedAfresh };
 
-      struct Outcome {
-          std::unique_ptr<SqliteConnection> db;  // null when nothing usable could be opened
-          std::vector<std::string> report;       // what was found and done, one line each
-          Start start = Start::AsSaved;
+    struct Outcome {
+        std::unique_ptr<SqliteConnection> db;  // null when nothing usable could be opened
+        std::vector<std::string> report;       // what was found and done, one line each
+        Start start = Start::AsSaved;
     };
 
     // How files are opened; tests stand in for a system that refuses writes.
@@ -37,10 +38,20 @@ class SaveRecovery {
     // Runs once per start, before the game reads anything.
     Outcome openSave();
 
+    // Replacing the whole save (an imported farm), in two steps around closing the open save:
+    // builds `candidate` holding `entries`, checked as a save is at start (integrity, tables, a
+    // write, no bad entries) and synced; removed again on any failure, which is returned.
+    std::optional<std::string> buildSave(const std::filesystem::path& candidate,
+                                         const std::vector<PrefEntry>& entries);
+    // Renames `candidate` over the closed save in one step and syncs the folder. Refuses while the
+    // save has log files beside it: they would be replayed into the new file.
+    std::optional<std::string> installSave(const std::filesystem::path& candidate);
+
+    static std::filesystem::path importPath(const std::filesystem::path& save);
     static std::filesystem::path backupPath(const std::filesystem::path& save, int generation);
     static std::filesystem::path damagedPath(const std::filesystem::path& save, int number);
 
-  private:
+private:
     std::unique_ptr<SqliteConnection> openChecked(const std::filesystem::path& file,
                                                   std::optional<SaveProblem>& problem);
     bool folderIsWritable();

@@ -114,6 +114,28 @@ std::optional<std::string> SaveSchema::create(SqliteConnection& db) {
     return message;
 }
 
+std::optional<std::string> SaveSchema::insertEntries(SqliteConnection& db,
+                                                     const std::vector<PrefEntry>& entries) {
+    bool ok = db.exec("BEGIN") == SQLITE_OK;
+    SqliteStatement insert =
+        db.prepare("INSERT INTO prefs(key, type, ival, fval, sval) VALUES(?1, ?2, ?3, ?4, ?5)");
+    ok = ok && insert.valid();
+    for (auto entry = entries.begin(); ok && entry != entries.end(); ++entry) {
+        insert.bindText(1, entry->key);
+        insert.bindInt(2, static_cast<int>(prefTypeOf(entry->value)));
+        if (const auto* i = std::get_if<std::int32_t>(&entry->value)) insert.bindInt(3, *i);
+        if (const auto* f = std::get_if<float>(&entry->value)) insert.bindDouble(4, static_cast<double>(*f));
+        if (const auto* s = std::get_if<std::string>(&entry->value)) insert.bindText(5, *s);
+        ok = insert.step() == SQLITE_DONE;
+        insert.reset();
+    }
+    insert = {};
+    if (ok && db.exec("COMMIT") == SQLITE_OK) return std::nullopt;
+    std::string message = db.lastError().message;
+    if (db.inTransaction()) db.exec("ROLLBACK");
+    return message;
+}
+
 std::optional<SaveProblem> SaveSchema::check(SqliteConnection& db) {
     if (auto problem = checkIntegrity(db)) return problem;
     if (auto problem = checkFormat(db)) return problem;

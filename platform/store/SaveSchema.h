@@ -2,6 +2,9 @@
 // The tables of a save file and the check that a file has them.
 #include <optional>
 #include <string>
+#include <vector>
+
+#include "platform/store/PrefValue.h"
 
 namespace platform {
 
@@ -20,11 +23,14 @@ struct SaveProblem {
 };
 
 class SaveSchema {
-  public:
+public:
     static constexpr int kFormatVersion = 1;
 
     // Creates the tables of an empty save inside one transaction.
     static std::optional<std::string> create(SqliteConnection& db);
+    // Writes `entries` into the empty tables of a new save in one transaction.
+    static std::optional<std::string> insertEntries(SqliteConnection& db,
+                                                    const std::vector<PrefEntry>& entries);
     // Runs the full integrity check, compares the tables with ours and tries a write that is rolled
     // back: a file SQLite can read but not write is no save.
     static std::optional<SaveProblem> check(SqliteConnection& db);

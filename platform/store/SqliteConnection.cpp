@@ -21,13 +21,9 @@ std::unique_ptr<SqliteConnection> SqliteConnection::open(const std::filesystem::
 }
 
 // close_v2 still frees the handle later if a statement outlives the connection by mistake.
-SqliteConnection::~SqliteConnection() {
-    sqlite3_close_v2(db_);
-}
+SqliteConnection::~SqliteConnection() { sqlite3_close_v2(db_); }
 
-int SqliteConnection::exec(const char* sql) {
-    return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr);
-}
+int SqliteConnection::exec(const char* sql) { return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr); }
 
 SqliteStatement SqliteConnection::prepare(std::string_view sql) {
     sqlite3_stmt* stmt = nullptr;
@@ -43,9 +39,7 @@ SqliteError SqliteConnection::lastError() const {
     return {sqlite3_extended_errcode(db_), sqlite3_errmsg(db_)};
 }
 
-bool SqliteConnection::inTransaction() const {
-    return sqlite3_get_autocommit(db_) == 0;
-}
+bool SqliteConnection::inTransaction() const { return sqlite3_get_autocommit(db_) == 0; }
 
 bool SqliteConnection::readOnly() const { return sqlite3_db_readonly(db_, "main") == 1; }
 

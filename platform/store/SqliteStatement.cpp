@@ -7,9 +7,7 @@
 
 namespace platform {
 
-SqliteStatement::~SqliteStatement() {
-    sqlite3_finalize(stmt_);
-}
+SqliteStatement::~SqliteStatement() { sqlite3_finalize(stmt_); }
 
 SqliteStatement::SqliteStatement(SqliteStatement&& other) noexcept
     : stmt_(std::exchange(other.stmt_, nullptr)), bindError_(std::exchange(other.bindError_, 0)) {}
@@ -63,17 +61,11 @@ void SqliteStatement::reset() {
     bindError_ = 0;
 }
 
-int SqliteStatement::columnType(int index) const {
-    return sqlite3_column_type(stmt_, index);
-}
+int SqliteStatement::columnType(int index) const { return sqlite3_column_type(stmt_, index); }
 
-std::int64_t SqliteStatement::columnInt(int index) const {
-    return sqlite3_column_int64(stmt_, index);
-}
+std::int64_t SqliteStatement::columnInt(int index) const { return sqlite3_column_int64(stmt_, index); }
 
-double SqliteStatement::columnDouble(int index) const {
-    return sqlite3_column_double(stmt_, index);
-}
+double SqliteStatement::columnDouble(int index) const { return sqlite3_column_double(stmt_, index); }
 
 std::string_view SqliteStatement::columnText(int index) const {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, index));

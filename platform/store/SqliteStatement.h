@@ -9,7 +9,7 @@ struct sqlite3_stmt;
 namespace platform {
 
 class SqliteStatement {
-  public:
+public:
     SqliteStatement() = default;
     explicit SqliteStatement(sqlite3_stmt* stmt) : stmt_(stmt) {}
     ~SqliteStatement();
@@ -38,7 +38,7 @@ class SqliteStatement {
     // Valid until the next step or reset.
     std::string_view columnText(int index) const;
 
-  private:
+private:
     void noteBind(int rc);
 
     sqlite3_stmt* stmt_ = nullptr;

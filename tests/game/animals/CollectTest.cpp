@@ -5,6 +5,7 @@
 #include "PenFarm.h"
 #include "game/state/AnimalPrefs.h"
 #include "platform/view/SpriteRenderer.h"
+#include "tests/game/core/KcConfirmSteps.h"
 
 namespace game::test {
 namespace {
@@ -62,6 +63,21 @@ TEST(Collecting, AClockThatWentBackRestartsTheProductionFromNowNotLater) {
     EXPECT_EQ(farm.animal(pen, 0).trangthai, "phattrien");
     EXPECT_LE(farm.animal(pen, 0).timeClock, 600);
     EXPECT_LE(farm.saved(keyTimeStartConvat(kCell, 0)), kNow + 10) << "the saved start moved back to now";
+}
+
+TEST(Collecting, WithAskingOnNoSpendsNothingOnAnAnimal) {
+    Saved saved = fedAt(kCell, 1, kNow - 1440);
+    saved.emplace_back("Diamod", 10);
+    PenFarm farm(saved);
+    askBeforeDiamonds(*PlayerPrefsController::instance);
+    ChuongController& pen = farm.putPen("cowhouse", kCell);
+    farm.run("tap " + world(farm.animal(pen, 0).gameObject().position()) +
+             "\nwait 0.5\ntap button:_btnBuyClick\nframes 1");
+    EXPECT_EQ(kcQuestion(), spendQuestion(4));
+    farm.run(kAnswerNo + "\nwait 1.5");
+    EXPECT_EQ(farm.saved("Diamod"), 10);
+    EXPECT_NE(farm.saved(keyTimeStartConvat(kCell, 0)), 0);
+    EXPECT_EQ(farm.animal(pen, 0).trangthai, "phattrien");
 }
 
 TEST(Collecting, DiamondsFinishAnAnimalAtTheLadderPriceOrAreRefused) {

@@ -7,6 +7,7 @@
 #include "game/state/PlotPrefs.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/ui/Text.h"
+#include "tests/game/core/KcConfirmSteps.h"
 
 namespace game::test {
 namespace {
@@ -135,6 +136,24 @@ TEST(Finishing, DiamondPriceFallsWithTheTimeLeft) {
         growTo(farm, tree, left);
         EXPECT_EQ(tree.getKcpt(), price) << left << " s left";
     }
+}
+
+TEST(Finishing, WithAskingOnNoSpendsNothingAndYesRipens) {
+    Farm farm({{"Diamod", 5}}, Farm::Tutorial::Done, quickFarmDef());
+    askBeforeDiamonds(farm.prefs());
+    OdatControll& plot = *farm.plot(kFirst, 0);
+    plot.trongcay(kWheat);
+    const int price = plot.getKcpt();
+    plot.buyKcpt();
+    EXPECT_EQ(kcQuestion(), spendQuestion(price));
+    farm.run(kAnswerNo);
+    EXPECT_EQ(kcQuestion(), "");
+    EXPECT_EQ(farm.saved("Diamod"), 5);
+    EXPECT_EQ(plot.ttodat, "caypt");
+    plot.buyKcpt();
+    farm.run(kAnswerYes);
+    EXPECT_EQ(farm.saved("Diamod"), 5 - price);
+    EXPECT_EQ(plot.ttodat, "thuhoach");
 }
 
 TEST(Finishing, DiamondsRipenAtOnceAndTooFewSaySo) {

@@ -8,6 +8,7 @@
 #include "game/factories/NhamayControll.h"
 #include "game/factories/SPChothuhoach.h"
 #include "game/state/FactoryPrefs.h"
+#include "tests/game/core/KcConfirmSteps.h"
 
 namespace game::test {
 namespace {
@@ -119,6 +120,29 @@ TEST(Production, TheClockRunsInTheDialogAndDiamondsFinishTheHead) {
     EXPECT_EQ(getListThuhoach(farm.prefs(), kTag, kId), (std::vector<int>{kPigFeed}));
     EXPECT_TRUE(getListMake(farm.prefs(), kTag, kId).empty());
     farm.run("expect-active " + panelPart(kMill, "Slots/Making/Icon") + " false");
+}
+
+TEST(Production, WithAskingOnNoSpendsNothingOnTheHeadOrAnExtraSlot) {
+    FactoryFarm farm(
+        {{"vpkho" + std::to_string(kCorn), 2}, {"vpkho" + std::to_string(kCarrot), 1}, {"Diamod", 10}});
+    askBeforeDiamonds(farm.prefs());
+    farm.place(kMill, kCell);
+    farm.run(drag(std::to_string(kPigFeed)));
+    farm.run("tap " + panelPart(kMill, "Slots/Making/Buy") + "\nwait 0.2");
+    EXPECT_EQ(kcQuestion(), spendQuestion(1));
+    farm.run(kAnswerNo + "\nwait 1");
+    EXPECT_EQ(farm.saved("Diamod"), 10);
+    EXPECT_EQ(getListMake(farm.prefs(), kTag, kId), (std::vector<int>{kPigFeed}));
+
+    farm.run("tap " + panelPart(kMill, "Slots/Extra0") +
+             "\nwait 0.5\ntap button:btnYesMothemOsxClick\nwait 0.2");
+    EXPECT_EQ(kcQuestion(), spendQuestion(2));
+    farm.run(kAnswerNo + "\nwait 0.7");
+    EXPECT_EQ(farm.saved(keyThemOsx(kTag, kId, 0)), 0);
+    EXPECT_EQ(farm.saved("Diamod"), 10);
+    farm.run("tap button:btnYesMothemOsxClick\nwait 0.2\n" + kAnswerYes + "\nwait 0.7");
+    EXPECT_EQ(farm.saved(keyThemOsx(kTag, kId, 0)), 1);
+    EXPECT_EQ(farm.saved("Diamod"), 8);
 }
 
 TEST(Production, ExtraSlotsCostTwoThreeSevenInOrderAndNeedTheDiamonds) {

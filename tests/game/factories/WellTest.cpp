@@ -7,6 +7,7 @@
 #include "game/factories/GiengController.h"
 #include "game/state/GameContent.h"
 #include "game/state/WellPrefs.h"
+#include "tests/game/core/KcConfirmSteps.h"
 
 namespace game::test {
 namespace {
@@ -36,6 +37,19 @@ TEST(Well, FillsOnItsTimerAndIsCollectedWithATap) {
     EXPECT_GE(farm.saved(wellKey(kCell)), Until::timeNow() - 2) << "the timer restarted at the collection";
     // The well's key stays apart from the well kind's next-copy level.
     EXPECT_EQ(farm.saved("gieng" + std::to_string(kCell)), 0);
+}
+
+TEST(Well, WithAskingOnNoSpendsNothing) {
+    FactoryFarm farm;
+    farm.restartWith({{wellKey(kCell), Until::timeNow()}, {"Diamod", 5}});
+    askBeforeDiamonds(farm.prefs());
+    auto* well = farm.place("well", kCell)->getComponent<GiengController>();
+    well->buyKcpt();
+    EXPECT_EQ(kcQuestion(), spendQuestion(2));
+    farm.run(kAnswerNo);
+    EXPECT_EQ(farm.saved("Diamod"), 5);
+    EXPECT_NE(farm.saved(wellKey(kCell)), 0);
+    EXPECT_NE(well->trangthai, "thuhoach");
 }
 
 TEST(Well, ASavedStartOfZeroIsReadyAndDiamondsFinishIt) {

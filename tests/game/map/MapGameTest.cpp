@@ -16,6 +16,7 @@
 #include "platform/view/Camera.h"
 #include "platform/view/SpriteRenderer.h"
 #include "tests/game/map/MapFixture.h"
+#include "tests/game/core/KcConfirmSteps.h"
 
 namespace game::test {
 namespace {
@@ -170,6 +171,25 @@ TEST(MapAreas, AClearingLeftDuringItsAnimationCountsWithItsExperience) {
         EXPECT_EQ(map.rubbish(0, "sto 2"), nullptr);
         EXPECT_EQ(map.saved("exp"), 1);
     }
+}
+
+TEST(MapAreas, WithAskingOnNoBuysNoToolForTheRubbish) {
+    MapGame map;
+    map.game.prefs().setInt("lockmap0", 1);
+    map.restart();
+    askBeforeDiamonds(map.prefs());
+    map.lookAt({8.5f, -0.5f});
+    map.gm().mouseDownRac = map.rubbish(0, "sto 2");
+    showDialogBuyVatpham(kToolThuocno);
+    const int diamonds = map.prefs().getDiamod();
+    map.run("tap button:btnYesDialogVatpham\nframes 1");
+    EXPECT_EQ(kcQuestion(), spendQuestion(1));
+    map.run(kAnswerNo + "\nwait 2");
+    EXPECT_EQ(map.prefs().getDiamod(), diamonds);
+    EXPECT_NE(map.rubbish(0, "sto 2"), nullptr);
+    map.run("tap button:btnYesDialogVatpham\nframes 1\n" + kAnswerYes + "\nwait 2");
+    EXPECT_EQ(map.prefs().getDiamod(), diamonds - 1);
+    EXPECT_EQ(map.rubbish(0, "sto 2"), nullptr);
 }
 
 // Regression: a second Yes while the diamond dialog closes paid a second diamond for one clearing.

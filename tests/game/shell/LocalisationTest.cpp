@@ -23,7 +23,7 @@ TEST(Vocabulary, TheShippedTableHoldsEveryPair) {
     const Vocabulary v =
         Vocabulary::load(std::string(FARM_SOURCE_DIR) + "/content/localization.json", problems);
     EXPECT_TRUE(problems.empty()) << problems.front();
-    EXPECT_EQ(v.size(), 101u);
+    EXPECT_EQ(v.size(), 106u);
 }
 
 TEST(Vocabulary, BrokenEntriesAreNamed) {

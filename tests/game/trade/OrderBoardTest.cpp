@@ -8,6 +8,7 @@
 #include "platform/ui/Text.h"
 #include "platform/view/Camera.h"
 #include "tests/game/trade/TradeFixture.h"
+#include "tests/game/core/KcConfirmSteps.h"
 
 namespace game::test {
 namespace {
@@ -166,6 +167,23 @@ TEST_F(Board, DeliveringAnOrderThatIsNotReadyChangesNothing) {
     EXPECT_EQ(t.saved("coin"), coins);
     EXPECT_EQ(t.saved("vpkho0"), 3);
     EXPECT_EQ(t.saved(keyOrderSoluong(0, 1)), 4);
+}
+
+TEST_F(Board, WithAskingOnNoFinishesNothing) {
+    setUpBoard(3, {{{0, 5}}});
+    t.save("vpkho0", 2);
+    t.save("Diamod", 10);
+    askBeforeDiamonds(*PlayerPrefsController::instance);
+    t.openBoard();
+    t.run("tap button:btnOrderClick(0)\ntap button:btnFinishClick\ntap button:btnYesFinish\nframes 1");
+    const ListOrder order = t.board().listOrders[0];
+    EXPECT_EQ(kcQuestion(), spendQuestion(order.kcFinist));
+    t.run(kAnswerNo);
+    EXPECT_EQ(t.saved("Diamod"), 10);
+    EXPECT_EQ(t.saved("vpkho0"), 2);
+    t.run("tap button:btnYesFinish\nframes 1\n" + kAnswerYes);
+    EXPECT_EQ(t.saved("Diamod"), 10 - order.kcFinist);
+    EXPECT_EQ(t.saved("vpkho0"), 0);
 }
 
 TEST_F(Board, FinishingWithDiamondsTakesWhatIsHeld) {

@@ -11,6 +11,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/view/Camera.h"
+#include "tests/game/core/KcConfirmSteps.h"
 #include "tests/game/trade/TradeFixture.h"
 
 namespace game::test {
@@ -34,6 +35,17 @@ struct Warehouse : ::testing::Test {
     SellItemKho* panel() const {
         platform::GameObject* info = t.kho().info.get();
         return info ? info->getComponent<SellItemKho>() : nullptr;
+    }
+    // The panel as the shop's item tab opens it, in buy mode: a map tool at 5 diamonds a unit.
+    SellItemKho* openBuyPanel() {
+        t.openWarehouse();
+        platform::GameObject* panelObject =
+            t.game.scene()->instantiate(*t.kho().infoItem, t.kho().tfInfo.get());
+        auto* buy = panelObject->getComponent<SellItemKho>();
+        buy->buyItem = true;
+        buy->idvp = 78;
+        buy->giavp = 5;
+        return buy;
     }
     std::string tabSprite(int tab) const { return t.kho().spTab[static_cast<std::size_t>(tab)]->sprite; }
 };
@@ -185,16 +197,28 @@ TEST_F(Warehouse, ReopeningAlwaysEndsOnTheFirstTab) {
     EXPECT_EQ(idsOf(t.tiles()), (std::vector<int>{0, 18}));
 }
 
+TEST_F(Warehouse, WithAskingOnNoBuysNothing) {
+    t.save("Diamod", 12);
+    askBeforeDiamonds(*PlayerPrefsController::instance);
+    SellItemKho* buy = openBuyPanel();
+    const platform::Ref<platform::GameObject> opened(&buy->gameObject());
+    buy->btnCellClick();
+    EXPECT_EQ(kcQuestion(), spendQuestion(5));
+    t.run(kAnswerNo);
+    EXPECT_EQ(t.saved("Diamod"), 12);
+    EXPECT_EQ(t.saved("vpkho78"), 0);
+    EXPECT_TRUE(opened) << "the panel stays for another answer";
+    buy->btnCellClick();
+    t.run(kAnswerYes);
+    EXPECT_EQ(t.saved("Diamod"), 7);
+    EXPECT_EQ(t.saved("vpkho78"), 1);
+}
+
 TEST_F(Warehouse, BuyModeStopsWhereTheDiamondsRunOut) {
     // The shop opens the panel in buy mode: 5 diamonds a unit, 12 diamonds held.
     t.save("Diamod", 12);
-    t.openWarehouse();
-    platform::GameObject* panelObject = t.game.scene()->instantiate(*t.kho().infoItem, t.kho().tfInfo.get());
-    const platform::Ref<platform::GameObject> opened(panelObject);
-    auto* buy = panelObject->getComponent<SellItemKho>();
-    buy->buyItem = true;
-    buy->idvp = 78;
-    buy->giavp = 5;
+    SellItemKho* buy = openBuyPanel();
+    const platform::Ref<platform::GameObject> opened(&buy->gameObject());
     const int exp = t.saved("exp");
     for (int i = 0; i < 3; ++i) buy->btnCongClick();
     EXPECT_EQ(buy->slban, 2);
