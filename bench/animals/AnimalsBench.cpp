@@ -4,8 +4,8 @@
 #include <ctime>
 #include <string>
 
-#include "game/animals/MouseDownConvat.h"
 #include "game/GameSetup.h"
+#include "game/animals/MouseDownConvat.h"
 #include "game/state/AnimalPrefs.h"
 #include "tests/game/animals/PenOnCell.h"
 

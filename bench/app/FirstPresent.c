@@ -18,5 +18,6 @@ void SDL_RenderPresent(SDL_Renderer* renderer) {
     struct timespec now;
     clock_gettime(CLOCK_REALTIME, &now);
     const long long ns = (long long)now.tv_sec * 1000000000LL + now.tv_nsec;
-    fprintf(stderr, "first present %.1f ms after launch\n", launch ? (double)(ns - atoll(launch)) / 1e6 : -1.0);
+    fprintf(stderr, "first present %.1f ms after launch\n",
+            launch ? (double)(ns - atoll(launch)) / 1e6 : -1.0);
 }

@@ -37,7 +37,8 @@ void BM_PhysicsStep(benchmark::State& state) {
         world.fixedStep(Scene::kFixedDeltaTime);
     }
     const long stays = EventTotals::of(field.plots).stays + EventTotals::of(field.followerEvents).stays;
-    state.counters["stays/step"] = benchmark::Counter(static_cast<double>(stays), benchmark::Counter::kAvgIterations);
+    state.counters["stays/step"] =
+        benchmark::Counter(static_cast<double>(stays), benchmark::Counter::kAvgIterations);
 }
 
 void BM_GroundRaycast(benchmark::State& state) {

@@ -19,7 +19,7 @@ constexpr int kSavedKeys = 500;
 constexpr int kWritesPerFrame = 100;
 
 class ScratchDir {
-  public:
+public:
     ScratchDir() {
         std::string pattern = (std::filesystem::temp_directory_path() / "farm-store-bench-XXXXXX").string();
         if (::mkdtemp(pattern.data())) path = pattern;

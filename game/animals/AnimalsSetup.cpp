@@ -8,10 +8,10 @@
 #include "game/animals/MouseDownObjThuhoach.h"
 #include "game/animals/PetShow.h"
 #include "game/animals/PetsControll.h"
-#include "game/state/GameContent.h"
+#include "game/core/CropLinks.h"
 #include "game/core/GameManagerControll.h"
 #include "game/core/SubsystemLinks.h"
-#include "game/core/CropLinks.h"
+#include "game/state/GameContent.h"
 #include "platform/scene/Engine.h"
 
 namespace game {

@@ -2,8 +2,8 @@
 
 #include "game/animals/GameManagerChuong.h"
 #include "game/animals/MouseDownConvat.h"
-#include "game/core/GameManagerControll.h"
 #include "game/core/CropLinks.h"
+#include "game/core/GameManagerControll.h"
 #include "game/state/PlayerPrefsController.h"
 #include "platform/scene/Scene.h"
 #include "platform/view/SpriteRenderer.h"

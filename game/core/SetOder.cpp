@@ -41,8 +41,8 @@ const std::vector<TagRenderers>& renderersByTag() {
     static const std::vector<TagRenderers> table{
         {{tag::kDatkhoa}, {{{}, 5}}, true},
         {{tag::kNha}, {{{}, 5}, {{0}, 4}}, true},
-        {{tag::kDouong, tag::kThucong, tag::kNuongthit, tag::kLonuong, tag::kMaythucan, tag::kMaysua, tag::kNhakho,
-          tag::kThomay, tag::kNhamay, tag::kDaubep},
+        {{tag::kDouong, tag::kThucong, tag::kNuongthit, tag::kLonuong, tag::kMaythucan, tag::kMaysua,
+          tag::kNhakho, tag::kThomay, tag::kNhamay, tag::kDaubep},
          {{{0}, 3}, {{1}, 2}},
          true},
         {{tag::kGieng, tag::kTrangtri}, {{{0}, 6}, {{1}, 5}}, true},
@@ -82,7 +82,9 @@ void SetOder::fields(platform::FieldVisitor& v) {
 
 int SetOder::baseOrder(float worldY) { return static_cast<int>(std::trunc(worldY * -10.0f)); }
 
-float SetOder::restingDepth(std::string_view tag, float worldY) { return tag == object_tag::kRac ? worldY - 1 : worldY; }
+float SetOder::restingDepth(std::string_view tag, float worldY) {
+    return tag == object_tag::kRac ? worldY - 1 : worldY;
+}
 
 void SetOder::start() { reloadOrder(); }
 

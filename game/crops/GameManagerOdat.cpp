@@ -83,11 +83,12 @@ void _sinhObjThuhoach(platform::GameObject* obj, int idsp, const std::string& na
     GameManagerControll* gm = manager();
     if (!gm || !obj) return;
     enum class Kind { Rolled, Item, Map, Rubbish, None };
-    const Kind kind = nameObj == "caytrong" || nameObj == object_tag::kNhamay || nameObj == "convat" ? Kind::Rolled
-                      : nameObj == "vatphamcv"                                            ? Kind::Item
-                      : nameObj == "momap"                                                ? Kind::Map
-                      : nameObj == object_tag::kRac                                                  ? Kind::Rubbish
-                                                                                          : Kind::None;
+    const Kind kind = nameObj == "caytrong" || nameObj == object_tag::kNhamay || nameObj == "convat"
+                          ? Kind::Rolled
+                      : nameObj == "vatphamcv"      ? Kind::Item
+                      : nameObj == "momap"          ? Kind::Map
+                      : nameObj == object_tag::kRac ? Kind::Rubbish
+                                                    : Kind::None;
     // An unknown kind has no pictures to show; a pop-up left without a lifetime would stay forever.
     if (kind == Kind::None) return;
     platform::GameObject* popup = clone(*gm, gm->objThuhoach, obj->position());
@@ -218,7 +219,9 @@ void _showBarshopcaytrong(const std::string& odattag, bool check) {
 platform::GameObject* getHatgiong() {
     GameManagerControll* gm = manager();
     if (!gm) return nullptr;
-    const std::size_t i = Until::tagOdat == object_tag::kOdat2 ? 1 : Until::tagOdat == object_tag::kOdat3 ? 2 : 0;
+    const std::size_t i = Until::tagOdat == object_tag::kOdat2   ? 1
+                          : Until::tagOdat == object_tag::kOdat3 ? 2
+                                                                 : 0;
     return i < gm->loaiHatGiong.size() ? gm->loaiHatGiong[i].get() : nullptr;
 }
 

@@ -19,7 +19,8 @@ constexpr int kTutorialPlantPlot = 2, kLastTutorialPlot = 2;
 
 // A seed of this family over a plot of that family plants it.
 bool seedFits(const std::string& seedTag, const std::string& plotTag) {
-    return (seedTag == follower_tag::kHatgiong && plotTag == object_tag::kOdat) || (seedTag == follower_tag::kHatgiong2 && plotTag == object_tag::kOdat2) ||
+    return (seedTag == follower_tag::kHatgiong && plotTag == object_tag::kOdat) ||
+           (seedTag == follower_tag::kHatgiong2 && plotTag == object_tag::kOdat2) ||
            (seedTag == follower_tag::kHatgiong3 && plotTag == object_tag::kOdat3);
 }
 
@@ -60,7 +61,8 @@ void OdatControll::tutorialTap() {
     const PlayerPrefsController* prefs = PlayerPrefsController::instance;
     GameManagerControll* gm = GameManagerControll::instance;
     const int step = prefs->getBuocHuongdan();
-    if (ttodat == plot_state::kNull && idOdat == kTutorialPlantPlot && step == kPlantStep && !checkShowShopcaytrong) {
+    if (ttodat == plot_state::kNull && idOdat == kTutorialPlantPlot && step == kPlantStep &&
+        !checkShowShopcaytrong) {
         checkShowShopcaytrong = true;
         _showBarshopcaytrong(gameObject().tag(), true);
         if (cropLinks().sinhHand) cropLinks().sinhHand(2, gameObject().position());
@@ -94,7 +96,9 @@ void OdatControll::onTriggerStay2D(platform::Collider2D& other) {
 
     if (ttodat == plot_state::kThuhoach) {
         if (GameManagerControll* gm = GameManagerControll::instance) gm->objOdatclick = this;
-        if ((tool == follower_tag::kLuoiliem && mine != object_tag::kOdat3) || (tool == follower_tag::kGiothuhoach && mine == object_tag::kOdat3)) thuhoach();
+        if ((tool == follower_tag::kLuoiliem && mine != object_tag::kOdat3) ||
+            (tool == follower_tag::kGiothuhoach && mine == object_tag::kOdat3))
+            thuhoach();
     }
 }
 

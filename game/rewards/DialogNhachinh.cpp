@@ -206,8 +206,8 @@ void DialogNhachinh::onMouseUp() {
 void DialogNhachinh::btnThanhTichClick(int idpos, int idthanhtich) {
     engine().log("btnThanhTichClick: " + std::to_string(idpos));
     GameManagerControll* gm = GameManagerControll::instance;
-    const bool complete =
-        idpos >= 0 && idpos < static_cast<int>(rows_.size()) && completeMarkShown(rows_[static_cast<std::size_t>(idpos)].get());
+    const bool complete = idpos >= 0 && idpos < static_cast<int>(rows_.size()) &&
+                          completeMarkShown(rows_[static_cast<std::size_t>(idpos)].get());
     if (complete) {
         startRoutine(delayDestroyThanhtich(idpos, idthanhtich));
         if (gm) gm->showObjText(Until::centerCamera(), "", true);

@@ -1,9 +1,9 @@
 #include "game/shop/UnlockItem.h"
 
 #include "game/core/Until.h"
+#include "game/shop/ShopWidgets.h"
 #include "game/state/AnimalPrefs.h"
 #include "game/state/GridPrefs.h"
-#include "game/shop/ShopWidgets.h"
 #include "game/state/PlayerPrefsController.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"

@@ -25,8 +25,9 @@ struct SeedRange {
     int first;
     int last;
 };
-constexpr SeedRange kSeedRanges[] = {
-    {object_tag::kOdat.data(), 0, 6}, {object_tag::kOdat2.data(), 7, 12}, {object_tag::kOdat3.data(), 13, kLastCrop}};
+constexpr SeedRange kSeedRanges[] = {{object_tag::kOdat.data(), 0, 6},
+                                     {object_tag::kOdat2.data(), 7, 12},
+                                     {object_tag::kOdat3.data(), 13, kLastCrop}};
 
 }  // namespace
 

@@ -20,10 +20,9 @@ struct GroupRule {
     const char* tag;
     int firstId;
 };
-constexpr GroupRule kGroups[] = {
-    {"Odat dat", object_tag::kOdat.data(), 6},
-    {"Odat dat 1", object_tag::kOdat2.data(), 0},
-    {"Odat dat 2", object_tag::kOdat3.data(), 0}};
+constexpr GroupRule kGroups[] = {{"Odat dat", object_tag::kOdat.data(), 6},
+                                 {"Odat dat 1", object_tag::kOdat2.data(), 0},
+                                 {"Odat dat 2", object_tag::kOdat3.data(), 0}};
 
 struct RubbishKind {
     const char* kind;

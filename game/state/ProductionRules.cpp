@@ -225,7 +225,10 @@ void checkShop(const ContentDatabase& db, ContentMessages& out) {
         const ObjShop& e = db.shop.objNha[i];
         const std::string label = keyedLabel("objNha entry", i, e.obj);
         const FactoryRecord* f = db.factory(e.obj);
-        std::string tag = f ? f->tag : db.pen(e.obj) ? std::string(object_tag::kChuong) : e.obj == db.well.key ? std::string(object_tag::kGieng) : "";
+        std::string tag = f                      ? f->tag
+                          : db.pen(e.obj)        ? std::string(object_tag::kChuong)
+                          : e.obj == db.well.key ? std::string(object_tag::kGieng)
+                                                 : "";
         if (tag.empty()) {
             out.add(files::kShop, label, field("obj") + "names no factory, pen or well");
             unknownEntry = true;

@@ -38,7 +38,7 @@ struct SessionDef {
     // Opens store pages; none (headless) logs "open url: URL" and accepts https addresses only,
     // as the window does, so scripts can check which page a button opens.
     std::function<bool(const std::string&)> openUrl;
-    bool echoLog = true;  // platform log lines also go to stderr
+    bool echoLog = true;            // platform log lines also go to stderr
     SaveRecovery::Opener openSave;  // how save files are opened (tests); none: SQLite as it is
     int screenWidth = 1280, screenHeight = 720;
 };

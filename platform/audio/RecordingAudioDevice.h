@@ -16,14 +16,21 @@ class RecordingAudioDevice final : public AudioDevice {
 public:
     struct Call {
         enum class Kind : std::uint8_t {
-            LoadEffect, LoadMusic, PlayEffect, StopEffect, SetEffectVolume, PlayMusic, SetMusicVolume, PauseAll
+            LoadEffect,
+            LoadMusic,
+            PlayEffect,
+            StopEffect,
+            SetEffectVolume,
+            PlayMusic,
+            SetMusicVolume,
+            PauseAll
         };
         Kind kind = Kind::PlayEffect;
-        int slot = -1;               // -1 for calls without a slot
-        float volume = 0;            // as passed, for the calls that take one
-        bool paused = false;         // for PauseAll
-        std::string path;            // for the loads
-        std::int64_t atMicros = 0;   // the clock when the call was made
+        int slot = -1;              // -1 for calls without a slot
+        float volume = 0;           // as passed, for the calls that take one
+        bool paused = false;        // for PauseAll
+        std::string path;           // for the loads
+        std::int64_t atMicros = 0;  // the clock when the call was made
         bool operator==(const Call&) const = default;
     };
 

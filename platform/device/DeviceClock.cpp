@@ -23,7 +23,8 @@ long long DeviceClock::systemLocalSeconds() {
 
 LocalDateTime DeviceClock::now() const {
     if (mode_ == Mode::Real) return LocalDateTime::fromEpochSeconds(systemLocalSeconds() + offsetSeconds_);
-    return LocalDateTime::fromEpochSeconds(virtualBaseSeconds_ + (gameMicros_ - virtualBaseMicros_) / 1000000);
+    return LocalDateTime::fromEpochSeconds(virtualBaseSeconds_ +
+                                           (gameMicros_ - virtualBaseMicros_) / 1000000);
 }
 
 void DeviceClock::set(LocalDateTime t) {

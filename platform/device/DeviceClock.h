@@ -29,8 +29,8 @@ public:
 
 private:
     Mode mode_ = Mode::Real;
-    long long offsetSeconds_ = 0;      // Real: added to the system clock
-    long long virtualBaseSeconds_ = 0; // Virtual: the reading at virtualBaseMicros_
+    long long offsetSeconds_ = 0;       // Real: added to the system clock
+    long long virtualBaseSeconds_ = 0;  // Virtual: the reading at virtualBaseMicros_
     std::int64_t virtualBaseMicros_ = 0;
     std::int64_t gameMicros_ = 0;
 };

@@ -1,10 +1,9 @@
 #include "platform/headless/HeadlessGame.h"
 
-#include <nlohmann/json.hpp>
-
 #include <cassert>
 #include <cstdlib>
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <utility>
 

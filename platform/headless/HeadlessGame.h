@@ -33,8 +33,8 @@ struct HeadlessGameDef {
     std::uint64_t seed = 1;
     std::string dataDir;  // empty: a new temporary folder, removed at the end
     AssetPaths assets = AssetPaths::fromEnvironment();
-    bool echoLog = false;     // platform log lines also to stderr
-    bool measureText = true;  // measure texts with the real fonts, as the program does
+    bool echoLog = false;           // platform log lines also to stderr
+    bool measureText = true;        // measure texts with the real fonts, as the program does
     SaveRecovery::Opener openSave;  // how save files are opened; none: as the program does
 };
 

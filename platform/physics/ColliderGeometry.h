@@ -11,8 +11,8 @@ struct ColliderGeometry {
     static constexpr int kMaxPoints = 8;  // Box2D's polygon limit
     enum class Kind : unsigned char { None, Circle, Polygon };
 
-    Kind kind = Kind::None;  // None: no area at this scale (an object shrunk to nothing)
-    int count = 0;           // polygon corners used
+    Kind kind = Kind::None;                 // None: no area at this scale (an object shrunk to nothing)
+    int count = 0;                          // polygon corners used
     std::array<Vec2, kMaxPoints> points{};  // polygon corners; a circle's centre is points[0]
     float radius = 0;
 

@@ -9,8 +9,10 @@
 namespace platform {
 
 void TriggerPairs::touching(Collider2D& a, Collider2D& b) {
-    if (a.serial_ < b.serial_) touching_.push_back({a.serial_, b.serial_, &a, &b});
-    else touching_.push_back({b.serial_, a.serial_, &b, &a});
+    if (a.serial_ < b.serial_)
+        touching_.push_back({a.serial_, b.serial_, &a, &b});
+    else
+        touching_.push_back({b.serial_, a.serial_, &b, &a});
 }
 
 void TriggerPairs::deliver() {
@@ -63,7 +65,9 @@ void TriggerPairs::clear() {
 
 // An earlier handler of this step may have taken either collider out of the world; its exit
 // comes with the next step.
-bool TriggerPairs::stillTouching(const Key& key) { return key.a->serial_ == key.low && key.b->serial_ == key.high; }
+bool TriggerPairs::stillTouching(const Key& key) {
+    return key.a->serial_ == key.low && key.b->serial_ == key.high;
+}
 
 void TriggerPairs::send(Collider2D& self, Collider2D& other, Kind kind) {
     GameObject& object = self.gameObject();
@@ -75,9 +79,15 @@ void TriggerPairs::send(Collider2D& self, Collider2D& other, Kind kind) {
         auto* listener = dynamic_cast<TriggerListener*>(keep.get());
         if (!listener) continue;
         switch (kind) {
-            case Kind::Enter: listener->onTriggerEnter2D(other); break;
-            case Kind::Stay: listener->onTriggerStay2D(other); break;
-            case Kind::Exit: listener->onTriggerExit2D(other); break;
+            case Kind::Enter:
+                listener->onTriggerEnter2D(other);
+                break;
+            case Kind::Stay:
+                listener->onTriggerStay2D(other);
+                break;
+            case Kind::Exit:
+                listener->onTriggerExit2D(other);
+                break;
         }
     }
 }

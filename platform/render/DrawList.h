@@ -23,12 +23,12 @@ struct RectF {
 enum class FillMethod : std::uint8_t { None, Horizontal, Vertical, Radial360 };
 
 struct DrawSprite {
-    std::string sprite;       // asset id, "group/name" for assets/art/group/name.svg
-    RectF dst;                // where the whole (unfilled) picture goes
-    float rotationDeg = 0;    // clockwise, about the centre of dst
-    Color tint;               // multiplies the picture; alpha fades it
+    std::string sprite;     // asset id, "group/name" for assets/art/group/name.svg
+    RectF dst;              // where the whole (unfilled) picture goes
+    float rotationDeg = 0;  // clockwise, about the centre of dst
+    Color tint;             // multiplies the picture; alpha fades it
     FillMethod fill = FillMethod::None;
-    float fillAmount = 1;     // 0..1, the share shown from the left / bottom / top clockwise
+    float fillAmount = 1;  // 0..1, the share shown from the left / bottom / top clockwise
     bool flipX = false;
 };
 
@@ -36,11 +36,11 @@ enum class HAlign : std::uint8_t { Left, Center, Right };
 enum class VAlign : std::uint8_t { Top, Middle, Bottom };
 
 struct DrawText {
-    std::string text;         // UTF-8
+    std::string text;  // UTF-8
     bool bold = false;
     float sizePx = 24;
     Color color;
-    RectF box;                // the text is laid out inside; wraps at box.w when wrap is set
+    RectF box;  // the text is laid out inside; wraps at box.w when wrap is set
     HAlign halign = HAlign::Center;
     VAlign valign = VAlign::Middle;
     bool wrap = false;
@@ -50,7 +50,7 @@ struct DrawText {
 struct DrawRect {
     RectF rect;
     Color color;
-    float radiusPx = 0;       // rounded corners
+    float radiusPx = 0;  // rounded corners
 };
 
 // Limits the commands after it to a screen rectangle (a scroll view's viewport), until the next clip.

@@ -71,9 +71,12 @@ bool readAttributes(std::string_view t, std::size_t at, std::string_view& name, 
         std::size_t close = t.find(t[quote], quote + 1);
         if (close == std::string_view::npos) return false;
         std::string_view value = t.substr(quote + 1, close - quote - 1);
-        if (attr == "width") out.width = value;
-        else if (attr == "height") out.height = value;
-        else if (attr == "viewBox") out.viewBox = value;
+        if (attr == "width")
+            out.width = value;
+        else if (attr == "height")
+            out.height = value;
+        else if (attr == "viewBox")
+            out.viewBox = value;
         i = close + 1;
     }
 }
@@ -92,13 +95,18 @@ std::optional<float> parseLength(std::string_view text, bool& valid) {
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     valid = ec == std::errc();
     if (!valid) return std::nullopt;
-    std::string_view unit = trim(std::string_view(end, static_cast<std::size_t>(text.data() + text.size() - end)));
+    std::string_view unit =
+        trim(std::string_view(end, static_cast<std::size_t>(text.data() + text.size() - end)));
     struct Unit {
         std::string_view name;
         float px;
     };
-    static constexpr std::array<Unit, 6> kUnits{{
-        {"", 1.f}, {"px", 1.f}, {"pt", 96.f / 72.f}, {"pc", 16.f}, {"mm", 96.f / 25.4f}, {"cm", 96.f / 2.54f}}};
+    static constexpr std::array<Unit, 6> kUnits{{{"", 1.f},
+                                                 {"px", 1.f},
+                                                 {"pt", 96.f / 72.f},
+                                                 {"pc", 16.f},
+                                                 {"mm", 96.f / 25.4f},
+                                                 {"cm", 96.f / 2.54f}}};
     for (const Unit& u : kUnits)
         if (unit == u.name) return value * u.px;
     if (unit == "in") return value * 96.f;
@@ -146,7 +154,8 @@ ImageSizeResult parseSvgSize(std::string_view text, const std::string& fileName)
         out = parseLength(*attr, valid);
         return valid;
     };
-    if (!readLength(attrs.width, width)) return failure(fileName, "bad width \"" + std::string(*attrs.width) + "\"");
+    if (!readLength(attrs.width, width))
+        return failure(fileName, "bad width \"" + std::string(*attrs.width) + "\"");
     if (!readLength(attrs.height, height))
         return failure(fileName, "bad height \"" + std::string(*attrs.height) + "\"");
     if (attrs.viewBox) {
@@ -156,7 +165,8 @@ ImageSizeResult parseSvgSize(std::string_view text, const std::string& fileName)
         if (!width) width = vw;
         if (!height) height = vh;
     }
-    if (!width || !height) return failure(fileName, "the <svg> root has neither width and height nor a viewBox");
+    if (!width || !height)
+        return failure(fileName, "the <svg> root has neither width and height nor a viewBox");
     if (!(*width > 0) || !(*height > 0) || !std::isfinite(*width) || !std::isfinite(*height))
         return failure(fileName, "the picture's width and height must be positive");
     return {{*width, *height}, {}};
@@ -179,8 +189,8 @@ ImageSizeResult readPngSize(const std::string& path) {
         std::string_view(reinterpret_cast<const char*>(head.data()) + 12, 4) != "IHDR")
         return failure(path, "is not a PNG file");
     auto be32 = [&](std::size_t at) {
-        return std::uint32_t(head[at]) << 24 | std::uint32_t(head[at + 1]) << 16 | std::uint32_t(head[at + 2]) << 8 |
-               std::uint32_t(head[at + 3]);
+        return std::uint32_t(head[at]) << 24 | std::uint32_t(head[at + 1]) << 16 |
+               std::uint32_t(head[at + 2]) << 8 | std::uint32_t(head[at + 3]);
     };
     std::uint32_t w = be32(16), h = be32(20);
     if (w == 0 || h == 0) return failure(path, "has an empty picture");

@@ -16,7 +16,7 @@ public:
     enum class Format : std::uint8_t { Svg, Png };
 
     struct Entry {
-        std::string path;   // the picture file; empty when none was found
+        std::string path;  // the picture file; empty when none was found
         Format format = Format::Svg;
         ImageSize size;     // SVG units (100 = one world unit) or PNG pixels
         std::string error;  // names the id and the file; empty when the size is known

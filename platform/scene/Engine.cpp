@@ -13,7 +13,9 @@ Engine::~Engine() {
     persistent_.reset();
 }
 
-void Engine::registerScene(const std::string& name, SceneBuilder builder) { builders_[name] = std::move(builder); }
+void Engine::registerScene(const std::string& name, SceneBuilder builder) {
+    builders_[name] = std::move(builder);
+}
 
 void Engine::loadScene(const std::string& name) {
     pendingScene_ = name;
@@ -66,7 +68,8 @@ int Engine::layer(const std::string& name) {
 }
 
 std::string Engine::layerName(int id) const {
-    return id >= 0 && id < static_cast<int>(layers_.size()) ? layers_[static_cast<std::size_t>(id)] : "Default";
+    return id >= 0 && id < static_cast<int>(layers_.size()) ? layers_[static_cast<std::size_t>(id)]
+                                                            : "Default";
 }
 
 void Engine::log(const std::string& line) {

@@ -10,8 +10,8 @@ namespace platform {
 
 using nlohmann::json;
 
-JsonFieldReader::JsonFieldReader(const json& def, Pass pass, Scene& scene, const GameObject* base, std::string where,
-                                 std::vector<std::string>& errors)
+JsonFieldReader::JsonFieldReader(const json& def, Pass pass, Scene& scene, const GameObject* base,
+                                 std::string where, std::vector<std::string>& errors)
     : pass_(pass), scene_(scene), base_(base), where_(std::move(where)), errors_(errors) {
     stack_.push_back(&def);
 }
@@ -30,8 +30,10 @@ void JsonFieldReader::error(std::string_view name, const std::string& what) {
 
 void JsonFieldReader::field(std::string_view name, bool& v) {
     if (const json* j = value(name, false)) {
-        if (j->is_boolean()) v = j->get<bool>();
-        else error(name, "must be true or false");
+        if (j->is_boolean())
+            v = j->get<bool>();
+        else
+            error(name, "must be true or false");
     }
 }
 
@@ -40,28 +42,35 @@ void JsonFieldReader::field(std::string_view name, int& v) {
         if (j->is_number_integer() && j->get<long long>() >= std::numeric_limits<int>::min() &&
             j->get<long long>() <= std::numeric_limits<int>::max())
             v = j->get<int>();
-        else error(name, "must be a whole number");
+        else
+            error(name, "must be a whole number");
     }
 }
 
 void JsonFieldReader::field(std::string_view name, std::int64_t& v) {
     if (const json* j = value(name, false)) {
-        if (j->is_number_integer()) v = j->get<std::int64_t>();
-        else error(name, "must be a whole number");
+        if (j->is_number_integer())
+            v = j->get<std::int64_t>();
+        else
+            error(name, "must be a whole number");
     }
 }
 
 void JsonFieldReader::field(std::string_view name, float& v) {
     if (const json* j = value(name, false)) {
-        if (j->is_number()) v = j->get<float>();
-        else error(name, "must be a number");
+        if (j->is_number())
+            v = j->get<float>();
+        else
+            error(name, "must be a number");
     }
 }
 
 void JsonFieldReader::field(std::string_view name, std::string& v) {
     if (const json* j = value(name, false)) {
-        if (j->is_string()) v = j->get<std::string>();
-        else error(name, "must be a text");
+        if (j->is_string())
+            v = j->get<std::string>();
+        else
+            error(name, "must be a text");
     }
 }
 
@@ -79,16 +88,20 @@ bool readVec(const json& j, float* out, std::size_t minN, std::size_t maxN) {
 void JsonFieldReader::field(std::string_view name, Vec2& v) {
     if (const json* j = value(name, false)) {
         float f[2] = {v.x, v.y};
-        if (readVec(*j, f, 2, 2)) v = {f[0], f[1]};
-        else error(name, "must be [x, y]");
+        if (readVec(*j, f, 2, 2))
+            v = {f[0], f[1]};
+        else
+            error(name, "must be [x, y]");
     }
 }
 
 void JsonFieldReader::field(std::string_view name, Vec3& v) {
     if (const json* j = value(name, false)) {
         float f[3] = {v.x, v.y, v.z};
-        if (readVec(*j, f, 2, 3)) v = {f[0], f[1], f[2]};
-        else error(name, "must be [x, y] or [x, y, z]");
+        if (readVec(*j, f, 2, 3))
+            v = {f[0], f[1], f[2]};
+        else
+            error(name, "must be [x, y] or [x, y, z]");
     }
 }
 
@@ -108,8 +121,8 @@ bool JsonFieldReader::parseColor(const json& j, Color& out) {
             if (hi < 0 || lo < 0) return false;
             v[i / 2] = hi * 16 + lo;
         }
-        out = {static_cast<std::uint8_t>(v[0]), static_cast<std::uint8_t>(v[1]), static_cast<std::uint8_t>(v[2]),
-               static_cast<std::uint8_t>(v[3])};
+        out = {static_cast<std::uint8_t>(v[0]), static_cast<std::uint8_t>(v[1]),
+               static_cast<std::uint8_t>(v[2]), static_cast<std::uint8_t>(v[3])};
         return true;
     }
     if (j.is_array() && (j.size() == 3 || j.size() == 4)) {
@@ -118,8 +131,8 @@ bool JsonFieldReader::parseColor(const json& j, Color& out) {
             if (!j[i].is_number_integer() || j[i].get<int>() < 0 || j[i].get<int>() > 255) return false;
             v[i] = j[i].get<int>();
         }
-        out = {static_cast<std::uint8_t>(v[0]), static_cast<std::uint8_t>(v[1]), static_cast<std::uint8_t>(v[2]),
-               static_cast<std::uint8_t>(v[3])};
+        out = {static_cast<std::uint8_t>(v[0]), static_cast<std::uint8_t>(v[1]),
+               static_cast<std::uint8_t>(v[2]), static_cast<std::uint8_t>(v[3])};
         return true;
     }
     return false;

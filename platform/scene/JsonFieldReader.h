@@ -17,8 +17,8 @@ public:
 
     // `where` prefixes every error ("content/scenes/GamePlay.json: /Farm/Plot 3: OdatControll");
     // `base` is the object that "./" paths start from.
-    JsonFieldReader(const nlohmann::json& def, Pass pass, Scene& scene, const GameObject* base, std::string where,
-                    std::vector<std::string>& errors);
+    JsonFieldReader(const nlohmann::json& def, Pass pass, Scene& scene, const GameObject* base,
+                    std::string where, std::vector<std::string>& errors);
 
     void field(std::string_view name, bool& v) override;
     void field(std::string_view name, int& v) override;

@@ -9,7 +9,8 @@ namespace platform {
 
 using nlohmann::json;
 
-JsonFieldWriter::JsonFieldWriter(json& out, RefStyle style, const GameObject* base) : style_(style), base_(base) {
+JsonFieldWriter::JsonFieldWriter(json& out, RefStyle style, const GameObject* base)
+    : style_(style), base_(base) {
     if (!out.is_object()) out = json::object();
     stack_.push_back(&out);
 }
@@ -47,7 +48,9 @@ json JsonFieldWriter::pathOf(const GameObject* target, RefStyle style, const Gam
     return path;
 }
 
-void JsonFieldWriter::object(std::string_view n, Ref<GameObject>& v) { top()[std::string(n)] = pathOf(v.get(), style_, base_); }
+void JsonFieldWriter::object(std::string_view n, Ref<GameObject>& v) {
+    top()[std::string(n)] = pathOf(v.get(), style_, base_);
+}
 
 void JsonFieldWriter::objects(std::string_view n, std::vector<Ref<GameObject>>& v) {
     json a = json::array();

@@ -31,7 +31,9 @@ std::vector<std::string> PrefabLibrary::loadFolder(const std::string& folder) {
     return errors;
 }
 
-void PrefabLibrary::add(const std::string& name, nlohmann::json def) { impl_->prefabs[name] = std::move(def); }
+void PrefabLibrary::add(const std::string& name, nlohmann::json def) {
+    impl_->prefabs[name] = std::move(def);
+}
 
 const nlohmann::json* PrefabLibrary::find(const std::string& name) const {
     auto it = impl_->prefabs.find(name);

@@ -10,8 +10,8 @@
 // A component entry whose type the prefab already has sets fields on that component.
 // Object references are texts: "/Farm/House" from the scene root, "./Panel/Text" from the
 // definition's prefab (or copy) root; "@" in front means child indices instead of names.
-#include <nlohmann/json_fwd.hpp>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
 
@@ -23,10 +23,11 @@ namespace platform {
 class SceneSerializer {
 public:
     // Builds one object tree under `parent` (the root when null); woken unless the scene is loading.
-    static GameObject* build(Scene& scene, const nlohmann::json& def, GameObject* parent, const std::string& where,
-                             std::vector<std::string>& errors);
+    static GameObject* build(Scene& scene, const nlohmann::json& def, GameObject* parent,
+                             const std::string& where, std::vector<std::string>& errors);
     // Fills a loading scene from a layout file's "objects" list; returns the errors.
-    static std::vector<std::string> loadLayout(Scene& scene, const nlohmann::json& layout, const std::string& file);
+    static std::vector<std::string> loadLayout(Scene& scene, const nlohmann::json& layout,
+                                               const std::string& file);
     // Several layout files into one scene; "/" references may name objects of any of them.
     struct LayoutFile {
         const nlohmann::json* layout;  // kept by the caller until the call returns
@@ -36,8 +37,10 @@ public:
     // Reads every *.json of a folder (sorted by name) and loads them as one scene.
     static std::vector<std::string> loadLayoutFolder(Scene& scene, const std::string& folder);
 
-    static nlohmann::json write(const GameObject& object, JsonFieldWriter::RefStyle style, const GameObject* base);
-    static GameObject* clone(const GameObject& templ, Scene& scene, GameObject* parent, const Vec3* worldPosition);
+    static nlohmann::json write(const GameObject& object, JsonFieldWriter::RefStyle style,
+                                const GameObject* base);
+    static GameObject* clone(const GameObject& templ, Scene& scene, GameObject* parent,
+                             const Vec3* worldPosition);
 
 private:
     struct Pending {
@@ -46,9 +49,9 @@ private:
         const GameObject* base;
         std::string where;
     };
-    static GameObject* buildObject(Scene& scene, const nlohmann::json& def, GameObject* parent, const GameObject* base,
-                                   const std::string& where, std::vector<std::string>& errors,
-                                   std::vector<Pending>& pending,
+    static GameObject* buildObject(Scene& scene, const nlohmann::json& def, GameObject* parent,
+                                   const GameObject* base, const std::string& where,
+                                   std::vector<std::string>& errors, std::vector<Pending>& pending,
                                    std::vector<std::shared_ptr<nlohmann::json>>& keep);
     static void resolve(Scene& scene, std::vector<Pending>& pending, std::vector<std::string>& errors);
 };

@@ -30,8 +30,11 @@ std::vector<std::string> findIds(const std::string& artDir, GalleryResult& resul
         const fs::path& path = it->path();
         if (!it->is_regular_file(ec) || (path.extension() != ".svg" && path.extension() != ".png")) continue;
         std::string id = path.lexically_relative(artDir).replace_extension().generic_string();
-        if (SpriteInfo::isValidId(id)) ids.push_back(std::move(id));
-        else result.problems.push_back(path.string() + ": its name is not a sprite id (letters, digits, _ - .)");
+        if (SpriteInfo::isValidId(id))
+            ids.push_back(std::move(id));
+        else
+            result.problems.push_back(path.string() +
+                                      ": its name is not a sprite id (letters, digits, _ - .)");
     }
     if (ec) result.error = artDir + ": cannot be read: " + ec.message();
     std::sort(ids.begin(), ids.end());
@@ -42,11 +45,13 @@ std::vector<std::string> findIds(const std::string& artDir, GalleryResult& resul
 std::string pagePath(const std::string& outPath, std::size_t page) {
     if (page == 0) return outPath;
     fs::path p(outPath);
-    return (p.parent_path() / (p.stem().string() + "-" + std::to_string(page + 1) + p.extension().string())).string();
+    return (p.parent_path() / (p.stem().string() + "-" + std::to_string(page + 1) + p.extension().string()))
+        .string();
 }
 
-DrawList pageList(const GalleryDef& def, SpriteInfo& info, const std::vector<std::string>& ids, std::size_t first,
-                  std::size_t count, const std::string& title, const std::vector<std::string>& failed) {
+DrawList pageList(const GalleryDef& def, SpriteInfo& info, const std::vector<std::string>& ids,
+                  std::size_t first, std::size_t count, const std::string& title,
+                  const std::vector<std::string>& failed) {
     const int cellW = def.cellPx + 2 * kPad, cellH = def.cellPx + 2 * kPad + kLabelPx;
     const auto columns = static_cast<std::size_t>(def.columns);
     const float cell = static_cast<float>(def.cellPx);
@@ -65,7 +70,8 @@ DrawList pageList(const GalleryDef& def, SpriteInfo& info, const std::vector<std
     list.commands.push_back(heading);
     for (std::size_t i = 0; i < count; ++i) {
         const std::string& id = ids[first + i];
-        const float x = float(kPad + int(i % columns) * cellW), y = float(kHeaderPx + int(i / columns) * cellH);
+        const float x = float(kPad + int(i % columns) * cellW),
+                    y = float(kHeaderPx + int(i / columns) * cellH);
         list.commands.push_back(DrawRect{{x, y, float(cellW - kPad), float(cellH - kPad)}, kCell, 6});
         const auto size = info.nativeSize(id);
         const bool loads = size && std::find(failed.begin(), failed.end(), id) == failed.end();
@@ -78,7 +84,8 @@ DrawList pageList(const GalleryDef& def, SpriteInfo& info, const std::vector<std
             picture.sprite = id;
             picture.dst = {px, py, w, h};
             list.commands.push_back(picture);
-            label += "\n" + std::to_string(std::lround(size->width)) + " x " + std::to_string(std::lround(size->height));
+            label += "\n" + std::to_string(std::lround(size->width)) + " x " +
+                     std::to_string(std::lround(size->height));
         } else {
             label += "\ndoes not load";
         }
@@ -120,7 +127,8 @@ GalleryResult writeGallery(const GalleryDef& asked, const std::string& outPath) 
     const std::size_t pages = std::max<std::size_t>(1, (ids.size() + perPage - 1) / perPage);
     for (std::size_t page = 0; page < pages; ++page) {
         const std::size_t first = page * perPage, count = std::min(perPage, ids.size() - first);
-        const std::string title = def.artDir + "  (" + std::to_string(page + 1) + "/" + std::to_string(pages) + ")";
+        const std::string title =
+            def.artDir + "  (" + std::to_string(page + 1) + "/" + std::to_string(pages) + ")";
         std::vector<std::string> failed;
         DrawList list = pageList(def, info, ids, first, count, title, failed);
         if (!writer.render(list)) {
@@ -142,7 +150,8 @@ GalleryResult writeGallery(const GalleryDef& asked, const std::string& outPath) 
         result.pages.push_back(path);
         for (std::size_t i = 0; i < count; ++i) {
             const SpriteInfo::Entry& entry = info.find(ids[first + i]);
-            if (!entry.ok()) result.problems.push_back(entry.error);
+            if (!entry.ok())
+                result.problems.push_back(entry.error);
             else if (std::find(failed.begin(), failed.end(), ids[first + i]) != failed.end())
                 result.problems.push_back(entry.path + ": does not rasterise");
         }

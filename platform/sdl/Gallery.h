@@ -15,7 +15,7 @@ struct GalleryDef {
 };
 
 struct GalleryResult {
-    std::vector<std::string> pages;     // the PNG files written, in order
+    std::vector<std::string> pages;  // the PNG files written, in order
     int pictures = 0;
     std::vector<std::string> problems;  // each names a picture file that did not load
     std::string error;                  // why a page could not be written; empty on success

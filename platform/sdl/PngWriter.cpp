@@ -14,7 +14,8 @@ bool PngWriter::makeTarget(int width, int height) {
     surface_.reset(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
     if (surface_) sdlRenderer_.reset(SDL_CreateSoftwareRenderer(surface_.get()));
     if (!sdlRenderer_) {
-        error_ = "cannot make a " + std::to_string(width) + "x" + std::to_string(height) + " picture: " + SDL_GetError();
+        error_ = "cannot make a " + std::to_string(width) + "x" + std::to_string(height) +
+                 " picture: " + SDL_GetError();
         surface_.reset();
         return false;
     }
@@ -24,10 +25,12 @@ bool PngWriter::makeTarget(int width, int height) {
 
 bool PngWriter::render(const DrawList& list) {
     if (list.width <= 0 || list.height <= 0) {
-        error_ = "cannot draw a list of size " + std::to_string(list.width) + "x" + std::to_string(list.height);
+        error_ =
+            "cannot draw a list of size " + std::to_string(list.width) + "x" + std::to_string(list.height);
         return false;
     }
-    if ((!surface_ || surface_->w != list.width || surface_->h != list.height) && !makeTarget(list.width, list.height))
+    if ((!surface_ || surface_->w != list.width || surface_->h != list.height) &&
+        !makeTarget(list.width, list.height))
         return false;
     renderer_->draw(list);
     SDL_RenderFlush(sdlRenderer_.get());

@@ -36,14 +36,16 @@ void appendRoundedRect(GeometryBuffer& out, const RectF& rect, float radius, Col
         const float start = -kPi * 0.5f + static_cast<float>(corner) * kPi * 0.5f;
         for (int s = 0; s <= segments; ++s) {
             const float a = start + kPi * 0.5f * static_cast<float>(s) / static_cast<float>(segments);
-            out.vertices.push_back({{centres[corner].x + r * std::cos(a), centres[corner].y + r * std::sin(a)}, c, {0, 0}});
+            out.vertices.push_back(
+                {{centres[corner].x + r * std::cos(a), centres[corner].y + r * std::sin(a)}, c, {0, 0}});
         }
     }
     out.vertices.push_back(out.vertices[static_cast<std::size_t>(first) + 1]);
     fan(out, first);
 }
 
-void appendRadialFill(GeometryBuffer& out, const RectF& dst, float amount, float rotationDeg, bool flipX, Color tint) {
+void appendRadialFill(GeometryBuffer& out, const RectF& dst, float amount, float rotationDeg, bool flipX,
+                      Color tint) {
     const float sweep = std::clamp(amount, 0.f, 1.f) * 2.f * kPi;
     const float cx = dst.x + dst.w * 0.5f, cy = dst.y + dst.h * 0.5f;
     const float turn = rotationDeg * kPi / 180.f;
@@ -52,7 +54,8 @@ void appendRadialFill(GeometryBuffer& out, const RectF& dst, float amount, float
     // (u, v) is the point in the picture, 0..1 from the top left.
     auto vertex = [&](float u, float v) {
         const float lx = (u - 0.5f) * dst.w, ly = (v - 0.5f) * dst.h;
-        return SDL_Vertex{{cx + lx * cosT - ly * sinT, cy + lx * sinT + ly * cosT}, c, {flipX ? 1.f - u : u, v}};
+        return SDL_Vertex{
+            {cx + lx * cosT - ly * sinT, cy + lx * sinT + ly * cosT}, c, {flipX ? 1.f - u : u, v}};
     };
     // Where the ray at `angle` (clockwise from the top) leaves the picture's square.
     auto edge = [&](float angle) {

@@ -23,6 +23,7 @@ void appendRoundedRect(GeometryBuffer& out, const RectF& rect, float radius, Col
 
 // The share `amount` (0..1) of a picture drawn in `dst`, swept clockwise from the top about its
 // centre; the picture is turned by `rotationDeg` clockwise about the same centre.
-void appendRadialFill(GeometryBuffer& out, const RectF& dst, float amount, float rotationDeg, bool flipX, Color tint);
+void appendRadialFill(GeometryBuffer& out, const RectF& dst, float amount, float rotationDeg, bool flipX,
+                      Color tint);
 
 }  // namespace platform

@@ -45,13 +45,14 @@ SdlTextCache::TtfLibrary::~TtfLibrary() {
 
 std::size_t SdlTextCache::KeyHash::operator()(const KeyView& k) const {
     std::size_t h = std::hash<std::string_view>{}(k.text);
-    for (int v : {k.size, k.wrap, k.outline, int(k.bold), int(k.align)}) h = h * 1000003u ^ static_cast<std::size_t>(v);
+    for (int v : {k.size, k.wrap, k.outline, int(k.bold), int(k.align)})
+        h = h * 1000003u ^ static_cast<std::size_t>(v);
     return h;
 }
 
 bool SdlTextCache::KeyEqual::operator()(const KeyView& a, const KeyView& b) const {
-    return a.size == b.size && a.wrap == b.wrap && a.outline == b.outline && a.bold == b.bold && a.align == b.align &&
-           a.text == b.text;
+    return a.size == b.size && a.wrap == b.wrap && a.outline == b.outline && a.bold == b.bold &&
+           a.align == b.align && a.text == b.text;
 }
 
 SdlTextCache::SdlTextCache(SDL_Renderer* renderer, SdlTextDef def)
@@ -73,11 +74,14 @@ int SdlTextCache::pixelSize(float sizePx) {
     return std::min(kMaxPixelSize, static_cast<int>(std::lround(sizePx)));
 }
 
-int SdlTextCache::outlineWidth(int sizePx) { return std::max(1, static_cast<int>(std::lround(static_cast<float>(sizePx) * 0.08f))); }
+int SdlTextCache::outlineWidth(int sizePx) {
+    return std::max(1, static_cast<int>(std::lround(static_cast<float>(sizePx) * 0.08f)));
+}
 
 TTF_Font* SdlTextCache::font(int size, bool bold, int outline) {
     if (!ttf_.ok) return nullptr;
-    const std::uint32_t key = static_cast<std::uint32_t>(size) << 16 | static_cast<std::uint32_t>(outline) << 1 | bold;
+    const std::uint32_t key =
+        static_cast<std::uint32_t>(size) << 16 | static_cast<std::uint32_t>(outline) << 1 | bold;
     if (FontPtr* hit = fonts_.find(key)) return hit->get();
     const std::string path = def_.fontDir + (bold ? "/DejaVuSans-Bold.ttf" : "/DejaVuSans.ttf");
     if (failedFonts_.contains(path)) return nullptr;
@@ -134,8 +138,10 @@ SdlTextCache::Layout SdlTextCache::layOut(TTF_Font* font, std::string_view text,
         std::size_t end = text.find('\n', start);
         std::string_view paragraph = text.substr(start, end == std::string_view::npos ? end : end - start);
         if (paragraph.ends_with('\r')) paragraph.remove_suffix(1);
-        if (wrap > 0) addWrapped(font, paragraph, wrap, layout);
-        else addLine(font, std::string(paragraph), layout);
+        if (wrap > 0)
+            addWrapped(font, paragraph, wrap, layout);
+        else
+            addLine(font, std::string(paragraph), layout);
         if (end == std::string_view::npos) break;
         start = end + 1;
     }
@@ -161,10 +167,12 @@ SurfacePtr SdlTextCache::renderSurface(const KeyView& key) {
     if (!plain || !drawn) return nullptr;
     const Layout layout = layOut(plain, key.text, key.wrap);
     if (layout.width == 0) return nullptr;
-    if (layout.lines.size() == 1) return SurfacePtr(TTF_RenderUTF8_Blended(drawn, layout.lines[0].c_str(), kWhite));
+    if (layout.lines.size() == 1)
+        return SurfacePtr(TTF_RenderUTF8_Blended(drawn, layout.lines[0].c_str(), kWhite));
 
     const int pad = 2 * key.outline;
-    SurfacePtr sheet(SDL_CreateRGBSurfaceWithFormat(0, layout.width + pad, layout.height + pad, 32, SDL_PIXELFORMAT_ARGB8888));
+    SurfacePtr sheet(SDL_CreateRGBSurfaceWithFormat(0, layout.width + pad, layout.height + pad, 32,
+                                                    SDL_PIXELFORMAT_ARGB8888));
     if (!sheet) return nullptr;
     // Transparent white, so the blended edges of the glyphs keep their colour.
     SDL_FillRect(sheet.get(), nullptr, SDL_MapRGBA(sheet->format, 255, 255, 255, 0));
@@ -173,8 +181,9 @@ SurfacePtr SdlTextCache::renderSurface(const KeyView& key) {
         SurfacePtr line(TTF_RenderUTF8_Blended(drawn, layout.lines[i].c_str(), kWhite));
         if (!line) continue;
         SDL_SetSurfaceBlendMode(line.get(), SDL_BLENDMODE_BLEND);
-        SDL_Rect at{static_cast<int>(static_cast<float>(layout.width - layout.widths[i]) * alignFactor(key.align)),
-                    static_cast<int>(i) * layout.lineSkip, 0, 0};
+        SDL_Rect at{
+            static_cast<int>(static_cast<float>(layout.width - layout.widths[i]) * alignFactor(key.align)),
+            static_cast<int>(i) * layout.lineSkip, 0, 0};
         SDL_BlitSurface(line.get(), nullptr, sheet.get(), &at);
     }
     return sheet;
@@ -190,7 +199,8 @@ const SdlTextCache::Rendered* SdlTextCache::texture(const KeyView& key) {
     TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, surface.get()));
     if (!texture) return nullptr;
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-    const std::size_t bytes = static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h) * 4u;
+    const std::size_t bytes =
+        static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h) * 4u;
     return &textures_.insert(key.key(), Rendered{std::move(texture), surface->w, surface->h, frame_}, bytes,
                              [this](const Rendered& r) { return r.lastFrame == frame_; });
 }
@@ -209,8 +219,8 @@ void SdlTextCache::draw(const DrawText& text) {
         if (const Rendered* outline = texture(KeyView(text.text, size, wrap, o, text.bold, text.halign))) {
             SDL_SetTextureColorMod(outline->texture.get(), text.outline.r, text.outline.g, text.outline.b);
             SDL_SetTextureAlphaMod(outline->texture.get(), text.outline.a);
-            const SDL_FRect at{x - static_cast<float>(o), y - static_cast<float>(o), static_cast<float>(outline->width),
-                               static_cast<float>(outline->height)};
+            const SDL_FRect at{x - static_cast<float>(o), y - static_cast<float>(o),
+                               static_cast<float>(outline->width), static_cast<float>(outline->height)};
             SDL_RenderCopyF(renderer_, outline->texture.get(), nullptr, &at);
         }
     }

@@ -21,10 +21,10 @@
 namespace platform {
 
 struct SdlTextDef {
-    std::string fontDir;                       // holds DejaVuSans.ttf and DejaVuSans-Bold.ttf
-    std::size_t textureByteLimit = 8u << 20;   // rendered texts
-    std::size_t measureLimit = 4096;           // remembered measurements
-    std::size_t fontLimit = 16;                // open fonts (one per size, weight and outline)
+    std::string fontDir;                      // holds DejaVuSans.ttf and DejaVuSans-Bold.ttf
+    std::size_t textureByteLimit = 8u << 20;  // rendered texts
+    std::size_t measureLimit = 4096;          // remembered measurements
+    std::size_t fontLimit = 16;               // open fonts (one per size, weight and outline)
 };
 
 class SdlTextCache final : public TextMeasurer {

@@ -73,8 +73,10 @@ TweenHandle Tweens::moveTo(GameObject* object, Vec3 target, float seconds, Ease 
     auto fromUi = std::make_shared<Vec2>();
     t->begin = [ref, from, fromUi] {
         if (auto* o = ref.get()) {
-            if (auto* rt = o->getComponent<RectTransform>()) *fromUi = rt->anchoredPosition;
-            else *from = o->position();
+            if (auto* rt = o->getComponent<RectTransform>())
+                *fromUi = rt->anchoredPosition;
+            else
+                *from = o->position();
         }
     };
     t->apply = [ref, from, fromUi, target](float k) {
@@ -161,7 +163,8 @@ void Tweens::killAll(const GameObject* object) {
 }
 
 bool Tweens::isActive(TweenHandle h) const {
-    return std::any_of(tweens_.begin(), tweens_.end(), [&](const auto& t) { return t->id == h.id() && !t->dead; });
+    return std::any_of(tweens_.begin(), tweens_.end(),
+                       [&](const auto& t) { return t->id == h.id() && !t->dead; });
 }
 
 std::size_t Tweens::activeCount() const {

@@ -17,34 +17,34 @@
 
 #define LABEL_H 14
 
-static SDL_Surface *load_fitted(const char *path, int cell) {
-    SDL_Surface *natural = IMG_Load(path);
+static SDL_Surface* load_fitted(const char* path, int cell) {
+    SDL_Surface* natural = IMG_Load(path);
     if (!natural || cell <= 0) return natural;
     int w = natural->w, h = natural->h;
     SDL_FreeSurface(natural);
     double s = (double)cell / (w > h ? w : h);
-    SDL_RWops *rw = SDL_RWFromFile(path, "rb");
+    SDL_RWops* rw = SDL_RWFromFile(path, "rb");
     if (!rw) return NULL;
-    SDL_Surface *sized = IMG_LoadSizedSVG_RW(rw, (int)(w * s + 0.5), (int)(h * s + 0.5));
+    SDL_Surface* sized = IMG_LoadSizedSVG_RW(rw, (int)(w * s + 0.5), (int)(h * s + 0.5));
     SDL_RWclose(rw);
     return sized;
 }
 
-int main(int argc, char **argv) {
+int main(int argc, char** argv) {
     if (argc < 6) {
         fprintf(stderr, "usage: %s OUT.png CELL COLUMNS grass|dark|light file.svg...\n", argv[0]);
         return 2;
     }
-    const char *out = argv[1];
+    const char* out = argv[1];
     int cell = atoi(argv[2]), cols = atoi(argv[3]);
-    const char *bg = argv[4];
+    const char* bg = argv[4];
     int count = argc - 5;
     SDL_Init(0);
     IMG_Init(IMG_INIT_PNG);
     TTF_Init();
-    TTF_Font *font = TTF_OpenFont("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", 10);
+    TTF_Font* font = TTF_OpenFont("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", 10);
 
-    SDL_Surface **pics = calloc((size_t)count, sizeof *pics);
+    SDL_Surface** pics = calloc((size_t)count, sizeof *pics);
     int failed = 0, cw = cell, ch = cell;
     for (int i = 0; i < count; ++i) {
         pics[i] = load_fitted(argv[5 + i], cell);
@@ -61,7 +61,7 @@ int main(int argc, char **argv) {
     if (cols > count) cols = count;
     int rows = (count + cols - 1) / cols;
     int pad = 6, sw = cols * (cw + pad) + pad, sh = rows * (ch + LABEL_H + pad) + pad;
-    SDL_Surface *sheet = SDL_CreateRGBSurfaceWithFormat(0, sw, sh, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* sheet = SDL_CreateRGBSurfaceWithFormat(0, sw, sh, 32, SDL_PIXELFORMAT_ARGB8888);
     Uint32 c1, c2;
     if (strcmp(bg, "grass") == 0) {
         c1 = SDL_MapRGB(sheet->format, 0x7c, 0xb8, 0x4a);
@@ -88,9 +88,9 @@ int main(int argc, char **argv) {
             SDL_FreeSurface(pics[i]);
         }
         if (font) {
-            const char *name = strrchr(argv[5 + i], '/');
+            const char* name = strrchr(argv[5 + i], '/');
             name = name ? name + 1 : argv[5 + i];
-            SDL_Surface *label = TTF_RenderUTF8_Blended(font, name, ink);
+            SDL_Surface* label = TTF_RenderUTF8_Blended(font, name, ink);
             if (label) {
                 SDL_Rect dst = {cx, cy + ch + 1, 0, 0};
                 SDL_Rect src = {0, 0, label->w < cw ? label->w : cw, label->h};

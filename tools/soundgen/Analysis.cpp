@@ -104,7 +104,8 @@ double pitchOf(std::span<const float> samples, int sampleRate) {
     if (best < 0.5) return 0.0;  // noise: no period worth naming
     for (std::size_t lag = minLag + 1; lag < maxLag; ++lag) {
         const bool localPeak = score[lag] >= score[lag - 1] && score[lag] >= score[lag + 1];
-        if (localPeak && score[lag] >= 0.9 * best) return static_cast<double>(sampleRate) / static_cast<double>(lag);
+        if (localPeak && score[lag] >= 0.9 * best)
+            return static_cast<double>(sampleRate) / static_cast<double>(lag);
     }
     return 0.0;
 }
@@ -131,9 +132,7 @@ double loudness(std::span<const float> samples, int sampleRate) {
     return loudestWindowRms(weighted, sampleRate, 0.1);
 }
 
-double decibels(double level) {
-    return 20.0 * std::log10(std::max(level, 1e-9));
-}
+double decibels(double level) { return 20.0 * std::log10(std::max(level, 1e-9)); }
 
 ClipStats analyse(const Clip& clip) {
     ClipStats stats;

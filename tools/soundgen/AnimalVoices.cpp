@@ -76,13 +76,9 @@ Clip bleat(const BleatShape& shape, std::uint64_t seed) {
 }
 }  // namespace
 
-Clip cowMoo() {
-    return moo({1.0, 1.0, 0.1}, 71);
-}
+Clip cowMoo() { return moo({1.0, 1.0, 0.1}, 71); }
 
-Clip brownCowMoo() {
-    return moo({0.74, 0.86, 0.2}, 72);
-}
+Clip brownCowMoo() { return moo({0.74, 0.86, 0.2}, 72); }
 
 Clip sheepBaa() {
     return bleat({0.9, Contour{{0.0, 290.0}, {0.1, 340.0}, {0.7, 320.0}, {0.9, 270.0}}, 7.0, 0.5, 850.0,

@@ -4,7 +4,7 @@
 namespace soundgen {
 
 class Biquad {
-  public:
+public:
     enum class Kind { Lowpass, Highpass, Bandpass, HighShelf };
 
     Biquad() = default;
@@ -16,7 +16,7 @@ class Biquad {
     void tune(Kind kind, double frequency, double q, int sampleRate, double shelfDb = 0.0);
     float process(float x);
 
-  private:
+private:
     double b0_ = 1.0, b1_ = 0.0, b2_ = 0.0, a1_ = 0.0, a2_ = 0.0;
     double z1_ = 0.0, z2_ = 0.0;
 };

@@ -5,9 +5,7 @@
 
 namespace soundgen {
 
-double Clip::seconds() const {
-    return static_cast<double>(samples.size()) / sampleRate;
-}
+double Clip::seconds() const { return static_cast<double>(samples.size()) / sampleRate; }
 
 std::size_t Clip::sampleAt(double atSeconds) const {
     assert(atSeconds >= 0.0);

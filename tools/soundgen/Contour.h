@@ -7,7 +7,7 @@
 namespace soundgen {
 
 class Contour {
-  public:
+public:
     struct Point {
         double time;
         double value;
@@ -25,7 +25,7 @@ class Contour {
     // The same shape with every value multiplied (a deeper voice, a louder part).
     Contour scaled(double factor) const;
 
-  private:
+private:
     std::vector<Point> points_;
 };
 

@@ -22,7 +22,7 @@ double resonance(double f, double centre, double width) {
 
 // Slow random wander in [-1, 1], new targets about every 15 ms.
 class Wander {
-  public:
+public:
     explicit Wander(std::uint64_t seed, double rate, int sampleRate)
         : rng_(seed), coef_(1.0 - std::exp(-kTwoPi * rate / sampleRate)), holdSamples_(sampleRate / 66) {}
     double next() {
@@ -34,7 +34,7 @@ class Wander {
         return value_;
     }
 
-  private:
+private:
     Rng rng_;
     double coef_;
     int holdSamples_;

@@ -12,7 +12,7 @@ namespace {
 constexpr double kDcCutoff = 20.0;  // Hz
 
 class DcBlocker {
-  public:
+public:
     explicit DcBlocker(int sampleRate) : pole_(1.0 - 2.0 * std::numbers::pi * kDcCutoff / sampleRate) {}
     float process(float x) {
         const double y = x - prevIn_ + pole_ * prevOut_;
@@ -21,7 +21,7 @@ class DcBlocker {
         return static_cast<float>(y);
     }
 
-  private:
+private:
     double pole_;
     double prevIn_ = 0.0, prevOut_ = 0.0;
 };
@@ -43,11 +43,11 @@ void fadeEnds(std::span<float> samples, int sampleRate, double fadeIn, double fa
     const auto out = std::min(n, static_cast<std::size_t>(fadeOut * sampleRate));
     // Raised-cosine ramps that reach exactly zero on the first and the last sample.
     for (std::size_t i = 0; i < in; ++i)
-        samples[i] *=
-            static_cast<float>(0.5 - 0.5 * std::cos(std::numbers::pi * static_cast<double>(i) / static_cast<double>(in)));
+        samples[i] *= static_cast<float>(
+            0.5 - 0.5 * std::cos(std::numbers::pi * static_cast<double>(i) / static_cast<double>(in)));
     for (std::size_t i = 0; i < out; ++i)
-        samples[n - 1 - i] *=
-            static_cast<float>(0.5 - 0.5 * std::cos(std::numbers::pi * static_cast<double>(i) / static_cast<double>(out)));
+        samples[n - 1 - i] *= static_cast<float>(
+            0.5 - 0.5 * std::cos(std::numbers::pi * static_cast<double>(i) / static_cast<double>(out)));
 }
 
 // Scales so the loudness measure hits `loudness` unless that would push a peak past `ceiling`.

@@ -124,7 +124,7 @@ constexpr float kWoodBlock = 0.07f;
 constexpr float kReverbSend = 0.22f;
 
 class Band {
-  public:
+public:
     explicit Band(std::size_t beats) : rng_(2024) { loop_.samples.assign(beats * kSamplesPerBeat, 0.0f); }
 
     void play(double beat, const std::vector<float>& sound, float gain) {
@@ -135,7 +135,7 @@ class Band {
     std::uint64_t seed() { return rng_.next(); }
     Clip& loop() { return loop_; }
 
-  private:
+private:
     Clip loop_;
     Rng rng_;
 };
@@ -180,7 +180,8 @@ void playHarmony(Band& band, const Section& s, const Chord& chord, double beat, 
     }
     if (s.arpeggios)
         for (int i = 0; i < static_cast<int>(beats * 2); ++i)
-            band.play(beat + 0.5 * i, marimbaNote(noteFrequency(chord.arpeggio[static_cast<std::size_t>(i % 4)])),
+            band.play(beat + 0.5 * i,
+                      marimbaNote(noteFrequency(chord.arpeggio[static_cast<std::size_t>(i % 4)])),
                       band.humanise(i % 2 == 0 ? kArpeggio : kArpeggio * 0.7f));
     if (s.strums)
         for (double at = 1.0; at < beats; at += 2.0)

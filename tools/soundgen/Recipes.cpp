@@ -39,9 +39,7 @@ constexpr std::array kRecipes = {
 };
 }  // namespace
 
-std::span<const Recipe> allRecipes() {
-    return kRecipes;
-}
+std::span<const Recipe> allRecipes() { return kRecipes; }
 
 const Recipe* findRecipe(std::string_view file) {
     for (const Recipe& r : kRecipes)

@@ -7,14 +7,14 @@
 namespace soundgen {
 
 class Reverb {
-  public:
+public:
     explicit Reverb(int sampleRate, double damping = 0.4, double feedback = 0.78);
     float process(float x);
     // Wet signal of a loop, as if it had been playing round for ever: the tail of its end rings on
     // into its start, so the seam cannot be heard.
     std::vector<float> processLoop(std::span<const float> loop);
 
-  private:
+private:
     struct Comb {
         std::vector<float> buffer;
         std::size_t pos = 0;

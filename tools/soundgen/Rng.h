@@ -5,7 +5,7 @@
 namespace soundgen {
 
 class Rng {
-  public:
+public:
     explicit Rng(std::uint64_t seed) : state_(seed) {}
 
     std::uint64_t next() {
@@ -20,7 +20,7 @@ class Rng {
     double bipolar() { return uniform() * 2.0 - 1.0; }
     double between(double lo, double hi) { return lo + (hi - lo) * uniform(); }
 
-  private:
+private:
     std::uint64_t state_;
 };
 

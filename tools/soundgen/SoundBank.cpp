@@ -79,7 +79,8 @@ bool isPlainClipName(std::string_view name) {
 }
 
 std::string masterWavName(std::string_view file) {
-    const std::string_view stem = file.size() > kSuffixSize ? file.substr(0, file.size() - kSuffixSize) : file;
+    const std::string_view stem =
+        file.size() > kSuffixSize ? file.substr(0, file.size() - kSuffixSize) : file;
     return std::string(stem) + ".wav";
 }
 

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "PenFarm.h"
-#include "game/state/GameContent.h"
 #include "game/state/AnimalPrefs.h"
 #include "game/state/ContentDatabase.h"
+#include "game/state/GameContent.h"
 #include "platform/view/Camera.h"
 
 namespace game::test {

@@ -6,8 +6,8 @@
 
 #include "game/core/Until.h"
 #include "game/crops/DragLuoiliem.h"
-#include "game/map/MouseDownLuoi.h"
 #include "game/map/GameManagerMap.h"
+#include "game/map/MouseDownLuoi.h"
 #include "game/map/RubbishTools.h"
 #include "platform/physics/PolygonCollider2D.h"
 #include "platform/scene/Engine.h"
@@ -15,8 +15,8 @@
 #include "platform/ui/Text.h"
 #include "platform/view/Camera.h"
 #include "platform/view/SpriteRenderer.h"
-#include "tests/game/map/MapFixture.h"
 #include "tests/game/core/KcConfirmSteps.h"
+#include "tests/game/map/MapFixture.h"
 
 namespace game::test {
 namespace {

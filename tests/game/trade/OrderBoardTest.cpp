@@ -7,8 +7,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/view/Camera.h"
-#include "tests/game/trade/TradeFixture.h"
 #include "tests/game/core/KcConfirmSteps.h"
+#include "tests/game/trade/TradeFixture.h"
 
 namespace game::test {
 namespace {

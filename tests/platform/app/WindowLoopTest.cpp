@@ -103,7 +103,8 @@ TEST_F(WindowLoopTest, UntouchedButMovingPictureSlowsInSteps) {
         return window.now >= 12000 * kMs ? WindowLoop::HookState::Stop : WindowLoop::HookState::Running;
     });
     EXPECT_NEAR(static_cast<double>(framesAtThree), 180, 8) << "full pace while recently touched";
-    EXPECT_NEAR(static_cast<double>(framesAtTen - framesAtThree), 210, 8) << "30 a second after three quiet seconds";
+    EXPECT_NEAR(static_cast<double>(framesAtTen - framesAtThree), 210, 8)
+        << "30 a second after three quiet seconds";
     EXPECT_NEAR(static_cast<double>(frames() - framesAtTen), 30, 3) << "15 a second after ten";
 }
 
@@ -143,9 +144,11 @@ TEST_F(WindowLoopTest, LoopsRestAfterQuietSecondsAndWakeOnATouch) {
     ASSERT_EQ(resting.size(), 3u);
     EXPECT_FALSE(resting[0].second);
     EXPECT_TRUE(resting[1].second);
-    EXPECT_NEAR(static_cast<double>(resting[1].first), 3000.0 * kMs, 250.0 * kMs) << "after three quiet seconds";
+    EXPECT_NEAR(static_cast<double>(resting[1].first), 3000.0 * kMs, 250.0 * kMs)
+        << "after three quiet seconds";
     EXPECT_FALSE(resting[2].second);
-    EXPECT_NEAR(static_cast<double>(resting[2].first), 5000.0 * kMs, 250.0 * kMs) << "the frame after the touch";
+    EXPECT_NEAR(static_cast<double>(resting[2].first), 5000.0 * kMs, 250.0 * kMs)
+        << "the frame after the touch";
 }
 
 TEST_F(WindowLoopTest, ResizeReachesTheEngineAndTheNextPicture) {

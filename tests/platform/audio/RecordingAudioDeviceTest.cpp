@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <ostream>
-
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <string>
 
 #include "platform/audio/OggLength.h"
@@ -116,7 +115,8 @@ void PrintTo(const WavCase& c, std::ostream* os) { *os << c.name; }
 class WavLengthTest : public ::testing::TestWithParam<WavCase> {};
 
 TEST_P(WavLengthTest, ComesFromTheHeader) {
-    const auto path = std::filesystem::path(FARM_BINARY_DIR) / "test-audio" / (std::string(GetParam().name) + ".wav");
+    const auto path =
+        std::filesystem::path(FARM_BINARY_DIR) / "test-audio" / (std::string(GetParam().name) + ".wav");
     std::filesystem::create_directories(path.parent_path());
     test::writeWav(path.string(), GetParam().format);
     EXPECT_EQ(wavLengthMicros(path.string()), GetParam().micros);
@@ -133,13 +133,15 @@ TEST(WavLength, OtherFilesHaveNone) {
     std::filesystem::create_directories(dir);
     std::ofstream(dir / "text.wav") << "just some text, no RIFF here";
     const std::string cut("RIFF\x10\0\0\0WAVEfmt \x10\0\0\0", 20);  // ends inside the "fmt " chunk
-    std::ofstream(dir / "cut.wav", std::ios::binary).write(cut.data(), static_cast<std::streamsize>(cut.size()));
+    std::ofstream(dir / "cut.wav", std::ios::binary)
+        .write(cut.data(), static_cast<std::streamsize>(cut.size()));
     EXPECT_FALSE(wavLengthMicros((dir / "text.wav").string()));
     EXPECT_FALSE(wavLengthMicros((dir / "cut.wav").string()));
     EXPECT_FALSE(wavLengthMicros((dir / "none.wav").string()));
     // Nor are they Ogg Vorbis; a page cut short is no stream either.
     const std::string page("OggS\0\2\0\0\0\0\0\0\0\0\1\0\0\0\0\0\0\0\0\0\0\0\1\x1e\1vorbis", 35);
-    std::ofstream(dir / "cut.ogg", std::ios::binary).write(page.data(), static_cast<std::streamsize>(page.size()));
+    std::ofstream(dir / "cut.ogg", std::ios::binary)
+        .write(page.data(), static_cast<std::streamsize>(page.size()));
     for (const char* name : {"text.wav", "cut.wav", "cut.ogg", "none.ogg"})
         EXPECT_FALSE(oggVorbisLengthMicros((dir / name).string())) << name;
 }

@@ -16,8 +16,12 @@ struct WavFormat {
 
 inline void writeWav(const std::string& path, const WavFormat& format) {
     std::ofstream out(path, std::ios::binary);
-    auto u32 = [&](std::uint32_t v) { for (int i = 0; i < 4; ++i) out.put(static_cast<char>(v >> (8 * i))); };
-    auto u16 = [&](std::uint16_t v) { for (int i = 0; i < 2; ++i) out.put(static_cast<char>(v >> (8 * i))); };
+    auto u32 = [&](std::uint32_t v) {
+        for (int i = 0; i < 4; ++i) out.put(static_cast<char>(v >> (8 * i)));
+    };
+    auto u16 = [&](std::uint16_t v) {
+        for (int i = 0; i < 2; ++i) out.put(static_cast<char>(v >> (8 * i)));
+    };
     const auto frames = static_cast<std::uint32_t>(format.sampleRate * format.seconds);
     const std::uint32_t dataBytes = frames * static_cast<std::uint32_t>(format.channels) * 2u;
     const std::uint32_t extraBytes = format.extraChunkFirst ? 8u + 6u : 0u;  // 5 bytes of text, 1 of padding

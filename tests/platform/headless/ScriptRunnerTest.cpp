@@ -1,10 +1,9 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
-
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "platform/store/PreferenceStore.h"
 #include "tests/platform/headless/HeadlessFixture.h"

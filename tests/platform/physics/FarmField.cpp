@@ -29,15 +29,18 @@ FarmField FarmField::build(Scene& scene) {
 
     GameObject* grounds = make("Grounds", nullptr, {0, 0});
     for (int i = 0; i < kCells; ++i) {
-        GameObject* cell = make("Cell", grounds, {static_cast<float>(i % side), static_cast<float>(i / side)});
+        GameObject* cell =
+            make("Cell", grounds, {static_cast<float>(i % side), static_cast<float>(i / side)});
         cell->setLayer(ground);
-        cell->addComponent<PolygonCollider2D>()->points = {{0, 0.5f, 0}, {0.5f, 0, 0}, {0, -0.5f, 0}, {-0.5f, 0, 0}};
+        cell->addComponent<PolygonCollider2D>()->points = {
+            {0, 0.5f, 0}, {0.5f, 0, 0}, {0, -0.5f, 0}, {-0.5f, 0, 0}};
         make("Marker", cell, {0, 0});
     }
 
     GameObject* farm = make("Farm", nullptr, {0.5f, 0.25f});
     for (int i = 0; i < kPlots; ++i) {
-        GameObject* plot = make("Plot", farm, {static_cast<float>(i % 10) * 2, static_cast<float>(i / 10) * 4});
+        GameObject* plot =
+            make("Plot", farm, {static_cast<float>(i % 10) * 2, static_cast<float>(i / 10) * 4});
         plot->setTag("odat");
         plot->addComponent<BoxCollider2D>()->size = {0.8f, 0.8f};
         field.plots.push_back(plot->addComponent<EventCounter>());
@@ -46,7 +49,8 @@ FarmField FarmField::build(Scene& scene) {
 
     GameObject* hand = make("Followers", nullptr, {0, 0});
     for (int i = 0; i < kFollowers; ++i) {
-        GameObject* f = make("Follower", hand, {static_cast<float>(i % 7) * 3, static_cast<float>(i % 20) + 0.1f});
+        GameObject* f =
+            make("Follower", hand, {static_cast<float>(i % 7) * 3, static_cast<float>(i % 20) + 0.1f});
         f->setTag("hatgiong");
         f->addComponent<CircleCollider2D>()->radius = 0.3f;
         f->addComponent<Rigidbody2D>();
@@ -61,9 +65,12 @@ FarmField FarmField::build(Scene& scene) {
     GameObject* group = nullptr;
     GameObject* piece = nullptr;
     for (int i = 0; made < kObjects; ++i) {
-        if (i % 30 == 0) group = make("Group", scenery, {static_cast<float>(i % 17), 0});
-        else if (i % 3 == 1) piece = make("Piece", group, {1, 1});
-        else make("Part", piece ? piece : group, {0.5f, 0});
+        if (i % 30 == 0)
+            group = make("Group", scenery, {static_cast<float>(i % 17), 0});
+        else if (i % 3 == 1)
+            piece = make("Piece", group, {1, 1});
+        else
+            make("Part", piece ? piece : group, {0.5f, 0});
     }
     return field;
 }

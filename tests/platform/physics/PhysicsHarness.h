@@ -79,7 +79,8 @@ struct PhysicsHarness {
         c->size = size;
         return c;
     }
-    CircleCollider2D* circle(const std::string& name, Vec2 at, float radius = 0.25f, GameObject* parent = nullptr) {
+    CircleCollider2D* circle(const std::string& name, Vec2 at, float radius = 0.25f,
+                             GameObject* parent = nullptr) {
         auto* c = object(name, at, parent)->addComponent<CircleCollider2D>();
         c->radius = radius;
         return c;

@@ -31,7 +31,8 @@ struct TriggerEventsTest : ::testing::Test, PlotAndSeed {};
 TEST_F(TriggerEventsTest, RigidBodyMovingOverStaticTriggerEntersStaysAndExitsOnBothSides) {
     EXPECT_EQ(stepAndTake(), Lines{});
     PhysicsHarness::moveTo(*seed, {0.3f, 0});
-    EXPECT_EQ(stepAndTake(), (Lines{"plot enter seed", "seed enter plot", "plot stay seed", "seed stay plot"}));
+    EXPECT_EQ(stepAndTake(),
+              (Lines{"plot enter seed", "seed enter plot", "plot stay seed", "seed stay plot"}));
     EXPECT_EQ(stepAndTake(), (Lines{"plot stay seed", "seed stay plot"}));
     PhysicsHarness::moveTo(*seed, {0.6f, 0.2f});  // still touching the edge
     EXPECT_EQ(stepAndTake(), (Lines{"plot stay seed", "seed stay plot"}));
@@ -46,7 +47,8 @@ TEST_F(TriggerEventsTest, RigidBodyAddedAtRunTimeStartsEventsAndDisablingItEndsT
     EXPECT_EQ(stepAndTake(), Lines{}) << "two colliders without a rigid body stay silent";
 
     auto* body = plot->gameObject().addComponent<Rigidbody2D>();
-    EXPECT_EQ(stepAndTake(), (Lines{"plot enter seed", "seed enter plot", "plot stay seed", "seed stay plot"}));
+    EXPECT_EQ(stepAndTake(),
+              (Lines{"plot enter seed", "seed enter plot", "plot stay seed", "seed stay plot"}));
     body->setEnabled(false);
     EXPECT_EQ(stepAndTake(), (Lines{"plot exit seed", "seed exit plot"}));
     EXPECT_EQ(stepAndTake(), Lines{});
@@ -59,8 +61,12 @@ TEST(TriggerEventsCases, LeavingTheWorldGivesExitsToWhoeverIsStillActive) {
         Lines exits;
     };
     const std::vector<Case> cases = {
-        {"seed collider disabled", [](auto& t) { t.seed->setEnabled(false); }, {"plot exit seed", "seed exit plot"}},
-        {"plot collider disabled", [](auto& t) { t.plot->setEnabled(false); }, {"plot exit seed", "seed exit plot"}},
+        {"seed collider disabled",
+         [](auto& t) { t.seed->setEnabled(false); },
+         {"plot exit seed", "seed exit plot"}},
+        {"plot collider disabled",
+         [](auto& t) { t.plot->setEnabled(false); },
+         {"plot exit seed", "seed exit plot"}},
         {"seed hidden", [](auto& t) { t.seed->gameObject().setActive(false); }, {"plot exit seed"}},
         {"plot's parent hidden",
          [](auto& t) {
@@ -69,7 +75,8 @@ TEST(TriggerEventsCases, LeavingTheWorldGivesExitsToWhoeverIsStillActive) {
              field->setActive(false);
          },
          {"seed exit plot"}},
-        {"seed destroyed at once", [](auto& t) { t.h.scene->destroyImmediate(&t.seed->gameObject()); },
+        {"seed destroyed at once",
+         [](auto& t) { t.h.scene->destroyImmediate(&t.seed->gameObject()); },
          {"plot exit seed"}},
         {"seed destroyed at the end of the frame",
          [](auto& t) {
@@ -114,7 +121,8 @@ TEST_F(TriggerEventsTest, HandlerDisablingTheOtherColliderActsOnce) {
         other.setEnabled(false);
     };
     PhysicsHarness::moveTo(*seed, {0, 0});
-    EXPECT_EQ(stepAndTake(), (Lines{"plot enter seed", "seed enter plot", "plot stay seed", "seed stay plot"}))
+    EXPECT_EQ(stepAndTake(),
+              (Lines{"plot enter seed", "seed enter plot", "plot stay seed", "seed stay plot"}))
         << "an event under way still reaches both sides";
     EXPECT_EQ(stepAndTake(), (Lines{"plot exit seed", "seed exit plot"}));
     EXPECT_EQ(stepAndTake(), Lines{});
@@ -139,7 +147,8 @@ TEST(TriggerEventsCases, WhichPairsRaiseEvents) {
     };
     const std::vector<Case> cases = {
         {"no rigid body on either side", [](auto&, auto&, auto&) {}, false},
-        {"a rigid body on one side", [](auto&, auto& a, auto&) { a.template addComponent<Rigidbody2D>(); }, true},
+        {"a rigid body on one side", [](auto&, auto& a, auto&) { a.template addComponent<Rigidbody2D>(); },
+         true},
         {"a rigid body on both sides",
          [](auto&, auto& a, auto& b) {
              a.template addComponent<Rigidbody2D>();
@@ -183,7 +192,8 @@ TEST_F(TriggerEventsTest, DisabledListenerStillHearsEvents) {
     auto* listener = seed->gameObject().getComponent<TriggerLog>();
     listener->setEnabled(false);
     PhysicsHarness::moveTo(*seed, {0, 0});
-    EXPECT_EQ(stepAndTake(), (Lines{"plot enter seed", "seed enter plot", "plot stay seed", "seed stay plot"}));
+    EXPECT_EQ(stepAndTake(),
+              (Lines{"plot enter seed", "seed enter plot", "plot stay seed", "seed stay plot"}));
 }
 
 }  // namespace

@@ -26,7 +26,8 @@ TEST(DeviceLanguageTest, LocaleNamesGiveTheirLanguage) {
     struct {
         const char* locale;
         const char* code;
-    } cases[] = {{"vi_VN.UTF-8", "vi"}, {"vi", "vi"}, {"en_US.UTF-8", "en"}, {"C", "en"}, {"", "en"}, {"fr_FR", "fr"}};
+    } cases[] = {{"vi_VN.UTF-8", "vi"}, {"vi", "vi"}, {"en_US.UTF-8", "en"},
+                 {"C", "en"},           {"", "en"},   {"fr_FR", "fr"}};
     for (auto c : cases) EXPECT_EQ(DeviceLanguage::codeFromLocale(c.locale), c.code) << c.locale;
     EXPECT_TRUE(DeviceLanguage::fixed("vi_VN").isVietnamese());
     EXPECT_FALSE(DeviceLanguage::fixed("fr").isVietnamese());

@@ -7,8 +7,8 @@
 #include "tests/platform/scene/Recorder.h"
 
 using namespace platform;
-using platform::test::Recorder;
 using nlohmann::json;
+using platform::test::Recorder;
 
 namespace {
 
@@ -54,12 +54,14 @@ TEST_F(SerializerTest, BadDefinitionsNameFileObjectAndField) {
          "t.json: /A: Recorder: field \"count\" must be a whole number"},
         {R"({"objects": [{"name": "A", "components": [{"type": "Recorder", "target": "/Missing"}]}]})",
          "t.json: /A: Recorder: field \"target\" names \"/Missing\", which is not in the scene"},
-        {R"({"objects": [{"name": "A", "position": "here"}]})", "t.json: /A: \"position\" must be [x, y] or [x, y, z]"},
+        {R"({"objects": [{"name": "A", "position": "here"}]})",
+         "t.json: /A: \"position\" must be [x, y] or [x, y, z]"},
         {R"({"objects": [{"prefab": "ghost"}]})", "t.json: no template named \"ghost\""},
         {R"({"things": []})", "t.json: a scene layout needs an \"objects\" list"},
         // Entries of the wrong kind were uncaught exceptions that ended the program.
         {R"({"objects": [{"name": 7}]})", "t.json: /GameObject: \"name\" must be a text"},
-        {R"({"objects": [{"name": "A", "components": [{"type": 7}]}]})", "t.json: /A: unknown component type \"\""},
+        {R"({"objects": [{"name": "A", "components": [{"type": 7}]}]})",
+         "t.json: /A: unknown component type \"\""},
     };
     for (const auto& c : cases) {
         auto errors = SceneSerializer::loadLayout(scene, json::parse(c.layout), "t.json");
@@ -69,7 +71,8 @@ TEST_F(SerializerTest, BadDefinitionsNameFileObjectAndField) {
 }
 
 TEST_F(SerializerTest, PrefabInstanceOverridesFieldsAndAddsChildren) {
-    engine.prefabs().add("plot", json::parse(R"({"name": "Plot", "components": [{"type": "Recorder", "count": 1,
+    engine.prefabs().add("plot",
+                         json::parse(R"({"name": "Plot", "components": [{"type": "Recorder", "count": 1,
         "target": "./Soil"}], "children": [{"name": "Soil"}]})"));
     Scene scene(engine, "T");
     auto errors = SceneSerializer::loadLayout(

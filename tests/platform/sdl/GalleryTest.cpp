@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <SDL_image.h>
+#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
@@ -18,7 +17,8 @@ class GalleryTest : public ::testing::Test {
 protected:
     void SetUp() override {
         test::useDummyDrivers();
-        out = fs::path(FARM_BINARY_DIR) / "test-gallery" / ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        out = fs::path(FARM_BINARY_DIR) / "test-gallery" /
+              ::testing::UnitTest::GetInstance()->current_test_info()->name();
         fs::remove_all(out);
         fs::create_directories(out);
     }

@@ -48,7 +48,8 @@ inline bool near(Color a, Color b, int tolerance = 8) {
     return close(a.r, b.r) && close(a.g, b.g) && close(a.b, b.b) && close(a.a, b.a);
 }
 
-inline int countPixels(const PngWriter& writer, int x0, int y0, int x1, int y1, const std::function<bool(Color)>& test) {
+inline int countPixels(const PngWriter& writer, int x0, int y0, int x1, int y1,
+                       const std::function<bool(Color)>& test) {
     int n = 0;
     for (int y = y0; y < y1; ++y)
         for (int x = x0; x < x1; ++x) n += test(writer.pixel(x, y)) ? 1 : 0;

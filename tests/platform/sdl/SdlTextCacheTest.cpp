@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
-
 #include <string>
 #include <vector>
 
@@ -74,7 +73,8 @@ TEST_F(SdlTextCacheTest, VietnameseTextDrawsInsideItsBox) {
 // two or three boxes in its place.
 TEST_F(SdlTextCacheTest, LettersWithDiacriticsAreSingleGlyphs) {
     render({});
-    for (auto [marked, plain] : {std::pair{"ế", "e"}, {"đ", "d"}, {"ủ", "u"}, {"ớ", "o"}, {"ã", "a"}, {"Ư", "U"}}) {
+    for (auto [marked, plain] :
+         {std::pair{"ế", "e"}, {"đ", "d"}, {"ủ", "u"}, {"ớ", "o"}, {"ã", "a"}, {"Ư", "U"}}) {
         const float w = texts().measure(marked, 24, false, 0).width;
         const float base = texts().measure(plain, 24, false, 0).width;
         EXPECT_GT(w, 0.8f * base) << marked;
@@ -174,11 +174,12 @@ TEST_P(TextAlignTest, PlacesTheTextInItsBox) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, TextAlignTest,
-                         ::testing::Values(AlignCase{"LeftTop", HAlign::Left, VAlign::Top, 40, -1, 20, -1},
-                                           AlignCase{"CenterMiddle", HAlign::Center, VAlign::Middle, -1, -1, -1, -1},
-                                           AlignCase{"RightBottom", HAlign::Right, VAlign::Bottom, -1, 439, -1, 139}),
-                         [](const auto& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TextAlignTest,
+    ::testing::Values(AlignCase{"LeftTop", HAlign::Left, VAlign::Top, 40, -1, 20, -1},
+                      AlignCase{"CenterMiddle", HAlign::Center, VAlign::Middle, -1, -1, -1, -1},
+                      AlignCase{"RightBottom", HAlign::Right, VAlign::Bottom, -1, 439, -1, 139}),
+    [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(SdlTextCacheTest, OutlineDrawsBehindInItsOwnColour) {
     DrawText t = text("Vàng", {40, 20, 400, 120}, 40);
@@ -186,7 +187,8 @@ TEST_F(SdlTextCacheTest, OutlineDrawsBehindInItsOwnColour) {
     t.outline = {255, 0, 0, 255};
     render({t});
     const int red = test::countPixels(writer, 0, 0, 480, 160, [](Color c) { return c.r > 200 && c.g < 60; });
-    const int white = test::countPixels(writer, 0, 0, 480, 160, [](Color c) { return c.r > 200 && c.g > 200; });
+    const int white =
+        test::countPixels(writer, 0, 0, 480, 160, [](Color c) { return c.r > 200 && c.g > 200; });
     EXPECT_GT(red, 50);
     EXPECT_GT(white, 50);
 }

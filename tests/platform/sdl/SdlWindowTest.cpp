@@ -123,10 +123,11 @@ TEST_F(SdlWindowTest, TheWheelZoomsInWhenTurnedAway) {
 
 TEST_F(SdlWindowTest, TheLeftMouseButtonIsFingerZero) {
     using Phase = PointerInput::Phase;
-    const auto out = push({mouseMotion(5, 5, 0), mouseButton(SDL_MOUSEBUTTONDOWN, 10, 20),
-                           mouseMotion(15, 25, SDL_BUTTON_LMASK), mouseButton(SDL_MOUSEBUTTONDOWN, 1, 1, SDL_BUTTON_RIGHT),
-                           mouseButton(SDL_MOUSEBUTTONDOWN, 2, 2, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID),
-                           mouseButton(SDL_MOUSEBUTTONUP, 16, 26)});
+    const auto out =
+        push({mouseMotion(5, 5, 0), mouseButton(SDL_MOUSEBUTTONDOWN, 10, 20),
+              mouseMotion(15, 25, SDL_BUTTON_LMASK), mouseButton(SDL_MOUSEBUTTONDOWN, 1, 1, SDL_BUTTON_RIGHT),
+              mouseButton(SDL_MOUSEBUTTONDOWN, 2, 2, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID),
+              mouseButton(SDL_MOUSEBUTTONUP, 16, 26)});
     ASSERT_EQ(out.size(), 3u);
     EXPECT_TRUE(samePointer(out[0], Phase::Down, 0, 10, 20));
     EXPECT_TRUE(samePointer(out[1], Phase::Move, 0, 15, 25));
@@ -151,12 +152,15 @@ TEST_F(SdlWindowTest, WindowChangesAndQuitArrive) {
     using Kind = WindowInput::Kind;
     SDL_Event quit{};
     quit.type = SDL_QUIT;
-    const auto out = push({windowEvent(SDL_WINDOWEVENT_FOCUS_LOST), windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED),
-                           windowEvent(SDL_WINDOWEVENT_MINIMIZED), windowEvent(SDL_WINDOWEVENT_RESTORED),
-                           windowEvent(SDL_WINDOWEVENT_SIZE_CHANGED), windowEvent(SDL_WINDOWEVENT_MOVED), quit});
+    const auto out =
+        push({windowEvent(SDL_WINDOWEVENT_FOCUS_LOST), windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED),
+              windowEvent(SDL_WINDOWEVENT_MINIMIZED), windowEvent(SDL_WINDOWEVENT_RESTORED),
+              windowEvent(SDL_WINDOWEVENT_SIZE_CHANGED), windowEvent(SDL_WINDOWEVENT_MOVED), quit});
     ASSERT_EQ(out.size(), 6u);
-    const Kind expected[] = {Kind::FocusLost, Kind::FocusGained, Kind::Minimized, Kind::Restored, Kind::Resized, Kind::Quit};
-    for (std::size_t i = 0; i < out.size(); ++i) EXPECT_EQ(std::get<WindowInput>(out[i]).kind, expected[i]) << i;
+    const Kind expected[] = {Kind::FocusLost, Kind::FocusGained, Kind::Minimized,
+                             Kind::Restored,  Kind::Resized,     Kind::Quit};
+    for (std::size_t i = 0; i < out.size(); ++i)
+        EXPECT_EQ(std::get<WindowInput>(out[i]).kind, expected[i]) << i;
     EXPECT_EQ(std::get<WindowInput>(out[4]).width, 1280);
     EXPECT_EQ(std::get<WindowInput>(out[4]).height, 720);
 }
@@ -186,11 +190,13 @@ TEST(SdlEventTranslator, ConvertsWindowUnitsToDrawablePixelsOnHighDpiScreens) {
 
 // Addresses may come from settings: nothing but a plain https:// address reaches the browser.
 TEST(SdlWindowUrl, OnlyHttpsAddressesAreOpened) {
-    for (const char* bad : {"", "https://", "http://play.google.com", "file:///etc/passwd", "javascript:alert(1)",
-                            "market://details?id=x", "https://a b.com", "https://a.com/\n--arg", "https://a.com/\x7f",
-                            " https://a.com", "httpsx://a.com"})
+    for (const char* bad :
+         {"", "https://", "http://play.google.com", "file:///etc/passwd", "javascript:alert(1)",
+          "market://details?id=x", "https://a b.com", "https://a.com/\n--arg", "https://a.com/\x7f",
+          " https://a.com", "httpsx://a.com"})
         EXPECT_FALSE(SdlWindow::isOpenableUrl(bad)) << bad;
-    for (const char* good : {"https://play.google.com/store/apps/details?id=com.example.farm", "HTTPS://example.com"})
+    for (const char* good :
+         {"https://play.google.com/store/apps/details?id=com.example.farm", "HTTPS://example.com"})
         EXPECT_TRUE(SdlWindow::isOpenableUrl(good)) << good;
 }
 

@@ -39,18 +39,23 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, SvgSizeTest,
     ::testing::Values(
         SvgCase{"WidthAndHeight", R"(<svg width="300" height="34" viewBox="0 0 300 34">)", 300, 34, nullptr},
-        SvgCase{"ViewBoxOnly", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 64 48"></svg>)", 64, 48, nullptr},
+        SvgCase{"ViewBoxOnly", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 64 48"></svg>)", 64,
+                48, nullptr},
         SvgCase{"ViewBoxWithCommas", R"(<svg viewBox="-5,-5, 20,10"/>)", 20, 10, nullptr},
-        SvgCase{"SizeWinsOverViewBox", R"(<svg width="200px" height="100px" viewBox="0 0 20 10">)", 200, 100, nullptr},
+        SvgCase{"SizeWinsOverViewBox", R"(<svg width="200px" height="100px" viewBox="0 0 20 10">)", 200, 100,
+                nullptr},
         SvgCase{"OneSideFromViewBox", R"(<svg width="50" viewBox="0 0 20 10">)", 50, 10, nullptr},
         SvgCase{"AbsoluteUnits", R"(<svg width="1in" height="72pt">)", 96, 96, nullptr},
-        SvgCase{"PercentDefersToViewBox", R"(<svg width="100%" height="100%" viewBox="0 0 30 40">)", 30, 40, nullptr},
+        SvgCase{"PercentDefersToViewBox", R"(<svg width="100%" height="100%" viewBox="0 0 30 40">)", 30, 40,
+                nullptr},
         SvgCase{"SingleQuotesAndSpaces", "<svg\n  width = '12'\theight='7' >", 12, 7, nullptr},
         SvgCase{"PrologCommentsDoctype",
-                "<?xml version=\"1.0\"?>\n<!-- a > b -->\n<!DOCTYPE svg [ <!ENTITY x \">\"> ]>\n<svg width=\"5\" height=\"6\">",
+                "<?xml version=\"1.0\"?>\n<!-- a > b -->\n<!DOCTYPE svg [ <!ENTITY x \">\"> ]>\n<svg "
+                "width=\"5\" height=\"6\">",
                 5, 6, nullptr},
         SvgCase{"PrefixedRoot", R"(<svg:svg width="8" height="9">)", 8, 9, nullptr},
-        SvgCase{"NoSize", R"(<svg xmlns="http://www.w3.org/2000/svg"><rect/></svg>)", 0, 0, "neither width and height"},
+        SvgCase{"NoSize", R"(<svg xmlns="http://www.w3.org/2000/svg"><rect/></svg>)", 0, 0,
+                "neither width and height"},
         SvgCase{"NotSvg", "<html><body/></html>", 0, 0, "<html>, not <svg>"},
         SvgCase{"Empty", "", 0, 0, "no <svg> element"},
         SvgCase{"CutOff", R"(<svg width="10)", 0, 0, "cut off"},
@@ -90,14 +95,15 @@ TEST(SpriteInfo, ErrorsNameTheSpriteAndTheFile) {
 
 // Sprite ids come from content files: none may reach outside the art folder.
 TEST(SpriteInfo, RefusesIdsThatAreNotPlainPaths) {
-    for (const char* bad : {"", "../secret", "ui/../../etc/passwd", "/etc/passwd", "ui//bar", "ui/", "ui\\bar",
-                            "ui/./bar", "ui/bar name", "ui/bär"}) {
+    for (const char* bad : {"", "../secret", "ui/../../etc/passwd", "/etc/passwd", "ui//bar", "ui/",
+                            "ui\\bar", "ui/./bar", "ui/bar name", "ui/bär"}) {
         EXPECT_FALSE(SpriteInfo::isValidId(bad)) << bad;
         SpriteInfo info(test::fixtureArt());
         EXPECT_FALSE(info.find(bad).ok()) << bad;
         EXPECT_TRUE(info.find(bad).path.empty()) << bad;
     }
-    for (const char* good : {"ui/bar", "crops/lua_1", "a/b/c-d.e", "single"}) EXPECT_TRUE(SpriteInfo::isValidId(good)) << good;
+    for (const char* good : {"ui/bar", "crops/lua_1", "a/b/c-d.e", "single"})
+        EXPECT_TRUE(SpriteInfo::isValidId(good)) << good;
 }
 
 TEST(ImageSize, ReadsThePngHeaderAndRejectsOtherFiles) {
@@ -106,7 +112,8 @@ TEST(ImageSize, ReadsThePngHeaderAndRejectsOtherFiles) {
     EXPECT_EQ(dot.size, (ImageSize{8, 4}));
     const ImageSizeResult svg = readPngSize(test::fixtureArt() + "/ui/bar.svg");
     EXPECT_NE(svg.error.find("is not a PNG file"), std::string::npos) << svg.error;
-    EXPECT_NE(readSvgSize(test::fixtureArt() + "/ui/none.svg").error.find("cannot be read"), std::string::npos);
+    EXPECT_NE(readSvgSize(test::fixtureArt() + "/ui/none.svg").error.find("cannot be read"),
+              std::string::npos);
 }
 
 }  // namespace

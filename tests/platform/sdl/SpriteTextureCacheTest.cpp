@@ -76,8 +76,9 @@ TEST_F(SpriteTextureCacheTest, MemoryStaysUnderTheLimitAcrossFrames) {
     for (int frame = 0; frame < 40; ++frame) {
         cache.beginFrame();
         const float size = 20.f + 5.f * float(frame);  // every frame a new step at first
-        const bool tall = frame % 2 == 0;  // 40 x 100 natively, drawn in its own shape
-        ASSERT_TRUE(cache.acquire(tall ? "test/tall" : "test/white", tall ? size * 0.4f : size, size).texture);
+        const bool tall = frame % 2 == 0;              // 40 x 100 natively, drawn in its own shape
+        ASSERT_TRUE(
+            cache.acquire(tall ? "test/tall" : "test/white", tall ? size * 0.4f : size, size).texture);
         EXPECT_LE(cache.bytes(), limit) << "frame " << frame;
     }
     EXPECT_GT(cache.rasterCount(), cache.count());
@@ -88,7 +89,8 @@ TEST_F(SpriteTextureCacheTest, MemoryStaysUnderTheLimitAcrossFrames) {
 TEST_F(SpriteTextureCacheTest, TexturesOfTheCurrentFrameOutliveTheLimit) {
     SpriteTextureCache cache(renderer.get(), info, 100u << 10);
     cache.beginFrame();
-    for (float size : {150.f, 151.f * 1.3f, 151.f * 1.7f}) ASSERT_TRUE(cache.acquire("test/white", size, size).texture);
+    for (float size : {150.f, 151.f * 1.3f, 151.f * 1.7f})
+        ASSERT_TRUE(cache.acquire("test/white", size, size).texture);
     EXPECT_EQ(cache.count(), 3u);
     EXPECT_GT(cache.bytes(), cache.byteLimit());
     cache.beginFrame();

@@ -9,7 +9,7 @@
 namespace storetest {
 
 class FrameScenario {
-  public:
+public:
     explicit FrameScenario(int keyCount) {
         for (int i = 0; i < keyCount; ++i) keys_.push_back("counter" + std::to_string(i));
     }
@@ -27,7 +27,7 @@ class FrameScenario {
         return frame;
     }
 
-  private:
+private:
     std::vector<std::string> keys_;
 };
 

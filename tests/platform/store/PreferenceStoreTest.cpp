@@ -15,7 +15,7 @@ using platform::PrefValue;
 using storetest::joined;
 
 class PreferenceStoreTest : public ::testing::Test {
-  protected:
+protected:
     std::unique_ptr<PreferenceStore> open() {
         auto opened = PreferenceStore::open(save);
         EXPECT_TRUE(opened.report.empty()) << joined(opened.report);

@@ -61,8 +61,8 @@ TEST(SaveCrashTest, WritesSinceTheLastCommitAreLostAndNothingElse) {
 }
 
 // Writes frames until killed; after the first commit it writes one byte to `committedFd`.
-[[noreturn]] void writeFramesForever(const std::filesystem::path& save, const storetest::FrameScenario& frames,
-                                     int committedFd) {
+[[noreturn]] void writeFramesForever(const std::filesystem::path& save,
+                                     const storetest::FrameScenario& frames, int committedFd) {
     auto store = PreferenceStore::open(save).store;
     if (!store) _exit(3);
     for (int frame = store->getInt("frame") + 1;; ++frame) {

@@ -22,7 +22,7 @@ bool contains(const std::vector<std::string>& report, const std::string& text) {
 }
 
 class SaveRecoveryTest : public ::testing::Test {
-  protected:
+protected:
     // One play session: start, record which session it is, quit. Enough text that the file
     // spans many pages, so damage lands in the tables.
     void playSession(int number) {

@@ -24,8 +24,8 @@ struct TweensTest : ::testing::Test {
 
 TEST_F(TweensTest, EasesStartAtZeroAndEndAtOne) {
     for (Ease e : {Ease::Linear, Ease::InQuad, Ease::OutQuad, Ease::InOutQuad, Ease::InCubic, Ease::OutCubic,
-                   Ease::InOutCubic, Ease::InSine, Ease::OutSine, Ease::InOutSine, Ease::InBack, Ease::OutBack,
-                   Ease::OutBounce, Ease::OutElastic}) {
+                   Ease::InOutCubic, Ease::InSine, Ease::OutSine, Ease::InOutSine, Ease::InBack,
+                   Ease::OutBack, Ease::OutBounce, Ease::OutElastic}) {
         EXPECT_NEAR(applyEase(e, 0), 0, 1e-5);
         EXPECT_NEAR(applyEase(e, 1), 1, 1e-5);
     }

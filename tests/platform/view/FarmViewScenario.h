@@ -51,11 +51,12 @@ struct FarmViewScenario {
         canvasObject->addComponent<Canvas>();
         // 10 panels of 9 labelled buttons: 190 elements.
         for (int p = 0; p < 10; ++p) {
-            RectTransform* panel = element(s, canvasObject, "Panel", {-500 + 110.0f * static_cast<float>(p), 200}, {100, 300});
+            RectTransform* panel =
+                element(s, canvasObject, "Panel", {-500 + 110.0f * static_cast<float>(p), 200}, {100, 300});
             panel->gameObject().addComponent<Image>()->sprite = "ui/panel";
             for (int b = 0; b < 9; ++b) {
-                RectTransform* button =
-                    element(s, &panel->gameObject(), "Button", {0, 120 - 30.0f * static_cast<float>(b)}, {90, 26});
+                RectTransform* button = element(s, &panel->gameObject(), "Button",
+                                                {0, 120 - 30.0f * static_cast<float>(b)}, {90, 26});
                 button->gameObject().addComponent<Image>()->sprite = "ui/button";
                 button->gameObject().addComponent<Button>();
                 RectTransform* label = element(s, &button->gameObject(), "Label", {0, 0}, {90, 26});
@@ -71,7 +72,8 @@ struct FarmViewScenario {
         content->pivot = {0.5f, 1};
         view->gameObject().addComponent<ScrollRect>()->content = &content->gameObject();
         for (int i = 0; i < 54; ++i) {
-            RectTransform* item = element(s, &content->gameObject(), "Item", {0, -20 - 40.0f * static_cast<float>(i)}, {380, 36});
+            RectTransform* item = element(s, &content->gameObject(), "Item",
+                                          {0, -20 - 40.0f * static_cast<float>(i)}, {380, 36});
             item->anchorMin = item->anchorMax = {0.5f, 1};
             item->gameObject().addComponent<Image>()->sprite = "ui/item";
             RectTransform* label = element(s, &item->gameObject(), "Label", {0, 0}, {380, 36});

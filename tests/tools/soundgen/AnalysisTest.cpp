@@ -15,8 +15,8 @@ Clip sine(double hz, double seconds, float level) {
     Clip clip;
     clip.samples.resize(static_cast<std::size_t>(seconds * clip.sampleRate));
     for (std::size_t i = 0; i < clip.samples.size(); ++i)
-        clip.samples[i] =
-            level * static_cast<float>(std::sin(2.0 * std::numbers::pi * hz * static_cast<double>(i) / clip.sampleRate));
+        clip.samples[i] = level * static_cast<float>(std::sin(2.0 * std::numbers::pi * hz *
+                                                              static_cast<double>(i) / clip.sampleRate));
     return clip;
 }
 

@@ -29,8 +29,6 @@ const WavData& builtWav(const std::string& file) {
     return found->second;
 }
 
-Clip clipOf(const WavData& wav) {
-    return Clip{static_cast<int>(wav.sampleRate), wav.samples};
-}
+Clip clipOf(const WavData& wav) { return Clip{static_cast<int>(wav.sampleRate), wav.samples}; }
 
 }  // namespace soundgen::testing

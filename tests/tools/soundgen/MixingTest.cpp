@@ -68,7 +68,8 @@ TEST(Mixing, FinishingALoopKeepsItsEndsJoined) {
     Clip loop;
     const std::size_t n = 44100;
     for (std::size_t i = 0; i < n; ++i)  // a whole number of cycles: the end meets the start
-        loop.samples.push_back(static_cast<float>(std::sin(2.0 * std::numbers::pi * 100.0 * static_cast<double>(i) / n)));
+        loop.samples.push_back(
+            static_cast<float>(std::sin(2.0 * std::numbers::pi * 100.0 * static_cast<double>(i) / n)));
     finishLoop(loop);
     EXPECT_NEAR(rms(loop.samples), kMusicLoudness, 0.005);
     const float step = std::abs(loop.samples.front() - loop.samples.back());

@@ -15,7 +15,7 @@ namespace soundgen::testing {
 namespace {
 
 class MusicLoop : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         ASSERT_FALSE(builtBank().music.empty());
         wav_ = &builtWav(builtBank().music.front().file);
@@ -29,9 +29,7 @@ class MusicLoop : public ::testing::Test {
     const WavData* wav_ = nullptr;
 };
 
-TEST_F(MusicLoop, LastsAtLeastAMinute) {
-    EXPECT_GE(seconds(), 60.0);
-}
+TEST_F(MusicLoop, LastsAtLeastAMinute) { EXPECT_GE(seconds(), 60.0); }
 
 TEST_F(MusicLoop, IsTheSameOnEveryRun) {
     const std::string& file = builtBank().music.front().file;
