@@ -212,16 +212,9 @@ void MouseDownConvat::buyKcpt() {
     // paid for.
     if (trangthai != animal_state::kPhattrien || timeClock <= 0) return;
     PlayerPrefsController* prefs = PlayerPrefsController::instance;
-    GameManagerControll* gm = GameManagerControll::instance;
-    if (!prefs || !gm) return;
-    const int price = getKcpt();
-    if (prefs->getDiamod() < price) {
-        gm->showObjText(gameObject().position().xy(),
-                        Until::localized("Không đủ kim cương", "Not enough diamond"), false);
+    if (!prefs || !DialogKcConfirm::payToFinish(getKcpt(), gameObject().position().xy(), false, this,
+                                                &MouseDownConvat::buyKcpt))
         return;
-    }
-    if (!DialogKcConfirm::ask(price, this, &MouseDownConvat::buyKcpt)) return;
-    prefs->exceptDiamod(price);
     setTimeStartConvat(*prefs, idLuoi, idConvat, 0);
     timeClock = 0;
     restartTick();

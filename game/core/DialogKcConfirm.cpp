@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "game/core/GameManagerControll.h"
 #include "game/core/Until.h"
 #include "game/state/PlayerPrefsController.h"
 
@@ -23,6 +24,20 @@ bool DialogKcConfirm::ask(int amount, std::function<void()> retry) {
     if (!instance || !instance->dialog) return false;
     instance->show(amount, std::move(retry));
     return false;
+}
+
+bool DialogKcConfirm::payToFinish(int amount, platform::Vec2 refusalAt, bool onCanvas,
+                                  std::function<void()> retry) {
+    PlayerPrefsController* prefs = PlayerPrefsController::instance;
+    GameManagerControll* gm = GameManagerControll::instance;
+    if (!prefs || !gm) return false;
+    if (prefs->getDiamod() < amount) {
+        gm->showObjText(refusalAt, Until::localized("Không đủ kim cương", "Not enough diamond"), onCanvas);
+        return false;
+    }
+    if (!ask(amount, std::move(retry))) return false;
+    prefs->exceptDiamod(amount);
+    return true;
 }
 
 bool DialogKcConfirm::onButton(std::string_view handler, int) {

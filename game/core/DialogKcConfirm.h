@@ -42,6 +42,18 @@ public:
         });
     }
 
+    // Finishing something early: takes `amount` diamonds and says true, or shows "Not enough
+    // diamond" at `refusalAt` (on the screen overlay when `onCanvas`), or asks first; false when
+    // nothing was taken.
+    static bool payToFinish(int amount, platform::Vec2 refusalAt, bool onCanvas, std::function<void()> retry);
+    template <class T>
+    static bool payToFinish(int amount, platform::Vec2 refusalAt, bool onCanvas, T* caller,
+                            void (T::*handler)()) {
+        return payToFinish(amount, refusalAt, onCanvas, [self = platform::Ref<T>(caller), handler] {
+            if (T* t = self.get()) (t->*handler)();
+        });
+    }
+
     platform::Ref<platform::GameObject> dialog;
     platform::Ref<platform::Text> txtKc;
 

@@ -179,16 +179,9 @@ void OdatControll::buyKcpt() {
     // is not paid for again.
     if (ttodat != plot_state::kCaypt) return;
     PlayerPrefsController* prefs = prefsOrNull();
-    GameManagerControll* gm = managerOrNull();
-    if (!prefs || !gm) return;
-    const int price = getKcpt();
-    if (prefs->getDiamod() < price) {
-        gm->showObjText(gameObject().position().xy(),
-                        Until::localized("Không đủ kim cương", "Not enough diamond"), false);
+    if (!prefs || !DialogKcConfirm::payToFinish(getKcpt(), gameObject().position().xy(), false, this,
+                                                &OdatControll::buyKcpt))
         return;
-    }
-    if (!DialogKcConfirm::ask(price, this, &OdatControll::buyKcpt)) return;
-    prefs->exceptDiamod(price);
     setTimeStartCay(*prefs, loodat, idOdat, 0);
     timeClock = 0;
     stopRoutine(growth_);

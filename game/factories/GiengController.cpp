@@ -179,15 +179,10 @@ int GiengController::getKcpt() const {
 void GiengController::buyKcpt() {
     PlayerPrefsController* prefs = prefsOrNull();
     GameManagerControll* gm = GameManagerControll::instance;
-    if (!prefs || !gm) return;
-    const int price = getKcpt();
-    if (prefs->getDiamod() < price) {
-        gm->showObjText(gameObject().position().xy(),
-                        Until::localized("Không đủ kim cương", "Not enough diamond"), false);
+    if (!prefs || !gm ||
+        !DialogKcConfirm::payToFinish(getKcpt(), gameObject().position().xy(), false, this,
+                                      &GiengController::buyKcpt))
         return;
-    }
-    if (!DialogKcConfirm::ask(price, this, &GiengController::buyKcpt)) return;
-    prefs->exceptDiamod(price);
     gm->loadUIMain();
     setTimeStarGieng(*prefs, config(), idgieng, 0);
     timeClock = 0;

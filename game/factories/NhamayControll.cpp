@@ -266,15 +266,10 @@ int NhamayControll::getKcpt() const {
 void NhamayControll::btnBuyKcpt() {
     PlayerPrefsController* prefs = prefsOrNull();
     GameManagerControll* gm = GameManagerControll::instance;
-    if (!prefs || !gm || !chaysp_) return;
-    const int price = getKcpt();
-    if (prefs->getDiamod() < price) {
-        gm->showObjText(Until::centerCamera(), Until::localized("Không đủ kim cương", "Not enough diamond"),
-                        true);
+    if (!prefs || !gm || !chaysp_ ||
+        !DialogKcConfirm::payToFinish(getKcpt(), Until::centerCamera(), true, this,
+                                      &NhamayControll::btnBuyKcpt))
         return;
-    }
-    if (!DialogKcConfirm::ask(price, this, &NhamayControll::btnBuyKcpt)) return;
-    prefs->exceptDiamod(price);
     setTimeStartSanpham(*prefs, gameObject().tag(), idLuoi, 0);
     timeClock = 0;
     gm->loadUIMain();
