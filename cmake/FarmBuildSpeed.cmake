@@ -1,6 +1,12 @@
-# Build speed: precompiled headers and a quicker linker (measured in README.md, "Build and test
-# time"). Unity builds are left out: many sources keep helpers of the same name in anonymous
-# namespaces (childAt, manager, str...), which clash once sources are compiled together.
+# Build speed: unity builds, precompiled headers and a quicker linker (measured in README.md,
+# "Build and test time").
+#
+# Every farm_library/farm_test/farm_bench target compiles its sources in batches of
+# FARM_UNITY_BATCH, so the headers a batch shares are parsed once; a new source joins a batch by
+# itself. Helpers with the same name in two sources' anonymous namespaces clash once the sources
+# share a batch ("redefinition of ..."): give one a more telling name, or list the source under the
+# target's ALONE to compile it on its own. FARM_UNITY_BATCH=0 puts each target in one batch, which
+# shows every clash at once.
 #
 # Every farm_library/farm_test/farm_bench target reuses one precompiled header of the standard
 # headers nearly every source pulls in (tests add GoogleTest); the JSON library stays out, it made
@@ -8,6 +14,19 @@
 # precompiled header built with other feature macros, and SDL's flags (-pthread, -D_REENTRANT...)
 # reach every target linking the SDL back end, so those targets share a second header built with
 # SDL's flags. The header is chosen after all modules are added, when the link graph is known.
+
+option(FARM_UNITY "Compile each target's sources in batches (unity build)" ON)
+set(FARM_UNITY_BATCH 8 CACHE STRING "Sources per unity batch; 0 puts a whole target in one batch")
+
+function(farm_use_unity_build target alone)
+  if(NOT FARM_UNITY)
+    return()
+  endif()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${FARM_UNITY_BATCH})
+  if(alone)
+    set_source_files_properties(${alone} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+  endif()
+endfunction()
 
 option(FARM_PCH "Precompile the standard headers (and GoogleTest for tests)" ON)
 

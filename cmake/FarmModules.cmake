@@ -14,20 +14,24 @@ function(farm_set_options target)
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
 endfunction()
 
-# farm_library(NAME SOURCES a.cpp b.cpp LIBS dep1 dep2)
+# farm_library(NAME SOURCES a.cpp b.cpp LIBS dep1 dep2 [ALONE b.cpp])
+# ALONE: sources compiled on their own, outside the unity batches (see FarmBuildSpeed.cmake).
 function(farm_library name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;ALONE" ${ARGN})
   add_library(${name} STATIC ${ARG_SOURCES})
   farm_set_options(${name})
+  farm_use_unity_build(${name} "${ARG_ALONE}")
   target_link_libraries(${name} PUBLIC ${ARG_LIBS})
   farm_use_precompiled_headers(${name} lib)
 endfunction()
 
-# farm_test(NAME SOURCES a_test.cpp LIBS lib1 lib2): one gtest binary, its cases registered with ctest.
+# farm_test(NAME SOURCES a_test.cpp LIBS lib1 lib2 [ALONE a_test.cpp]): one gtest binary, its cases
+# registered with ctest.
 function(farm_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;ALONE" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   farm_set_options(${name})
+  farm_use_unity_build(${name} "${ARG_ALONE}")
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE FARM_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
                                              FARM_BINARY_DIR="${PROJECT_BINARY_DIR}")
@@ -37,10 +41,11 @@ endfunction()
 
 # farm_bench(NAME SOURCES a_bench.cpp LIBS lib1): one Google Benchmark binary (not run by ./test).
 function(farm_bench name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;ALONE" ${ARGN})
   find_package(benchmark REQUIRED)
   add_executable(${name} ${ARG_SOURCES})
   farm_set_options(${name})
+  farm_use_unity_build(${name} "${ARG_ALONE}")
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark)
   target_compile_definitions(${name} PRIVATE FARM_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
                                              FARM_BINARY_DIR="${PROJECT_BINARY_DIR}")
