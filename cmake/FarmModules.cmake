@@ -1,9 +1,17 @@
 # Every folder under platform/, game/, app/, tools/, tests/ and bench/ that holds a CMakeLists.txt
 # is a module; the root adds them all, so a new module needs no edit here.
 
-include(${CMAKE_CURRENT_LIST_DIR}/FarmBuildSpeed.cmake)
+set(FARM_CMAKE_DIR ${CMAKE_CURRENT_LIST_DIR})
+include(${FARM_CMAKE_DIR}/FarmBuildSpeed.cmake)
 
-set(FARM_WARNINGS -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor -Wconversion -Wsign-conversion
+# Clang builds the sanitizer tree (see ./test): it has no -Wshadow=local (GCC's checked tree keeps
+# that check), and assert(!"why") is our idiom.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  set(FARM_COMPILER_WARNINGS -Wno-string-conversion)
+else()
+  set(FARM_COMPILER_WARNINGS -Wshadow=local)
+endif()
+set(FARM_WARNINGS -Wall -Wextra -Wpedantic ${FARM_COMPILER_WARNINGS} -Wnon-virtual-dtor -Wconversion -Wsign-conversion
                   -Wold-style-cast)
 
 function(farm_set_options target)
@@ -25,8 +33,8 @@ function(farm_library name)
   farm_use_precompiled_headers(${name} lib)
 endfunction()
 
-# farm_test(NAME SOURCES a_test.cpp LIBS lib1 lib2 [ALONE a_test.cpp]): one gtest binary, its cases
-# registered with ctest.
+# farm_test(NAME SOURCES a_test.cpp LIBS lib1 lib2 [ALONE a_test.cpp]): one gtest binary, each of its
+# suites a ctest entry.
 function(farm_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;ALONE" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
@@ -36,7 +44,24 @@ function(farm_test name)
   target_compile_definitions(${name} PRIVATE FARM_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
                                              FARM_BINARY_DIR="${PROJECT_BINARY_DIR}")
   farm_use_precompiled_headers(${name} test)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+  farm_add_test_suites(${name})
+endfunction()
+
+# Registers one ctest entry per suite of a gtest binary, listed after each link (FarmTestSuites.cmake).
+function(farm_add_test_suites target)
+  set(suites_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_suites.cmake)
+  add_custom_command(
+    TARGET ${target}
+    POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -D EXE=$<TARGET_FILE:${target}> -D DIR=${CMAKE_CURRENT_BINARY_DIR} -D OUT=${suites_file}
+            -D TIMEOUT=900 -P ${FARM_CMAKE_DIR}/FarmTestSuites.cmake
+    BYPRODUCTS ${suites_file}
+    VERBATIM)
+  set(include_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_include.cmake)
+  file(WRITE ${include_file}
+       "if(EXISTS [=[${suites_file}]=])\n  include([=[${suites_file}]=])\nelse()\n"
+       "  add_test([=[${target}_NOT_BUILT]=] [=[${target}_NOT_BUILT]=])\nendif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include_file})
 endfunction()
 
 # farm_bench(NAME SOURCES a_bench.cpp LIBS lib1): one Google Benchmark binary (not run by ./test).
