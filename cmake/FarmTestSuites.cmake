@@ -1,8 +1,7 @@
 # Run by farm_test after each link: lists the suites of a GoogleTest program and writes one ctest
-# entry per suite, "program:Suite" (`ctest -R Suite`), run as `program --gtest_filter=Suite.*`. One process per suite
-# instead of per case saves a program start for every case, which under the sanitizers is about a
-# tenth of a second each. A suite's cost is its number of cases, so on a fresh tree the larger
-# suites start first and the run does not end waiting on one long suite.
+# entry per suite, "program:Suite" (`ctest -R Suite`), run as `program --gtest_filter=Suite.*`.
+# One process per suite instead of per case saves a program start for every case, which under
+# the sanitizers is about a tenth of a second each.
 #   cmake -D EXE=program -D DIR=working_dir -D OUT=file.cmake -D TIMEOUT=seconds -P FarmTestSuites.cmake
 execute_process(
   COMMAND "${EXE}" --gtest_list_tests
@@ -20,11 +19,7 @@ string(REPLACE "\n" ";" lines "${listing}")
 set(suites "")
 foreach(line IN LISTS lines)
   if(line MATCHES "^([A-Za-z_][A-Za-z0-9_/]*)\\.( .*)?$")
-    set(suite ${CMAKE_MATCH_1})
-    list(APPEND suites ${suite})
-    set(cases_${suite} 0)
-  elseif(line MATCHES "^  [A-Za-z_]" AND suites)
-    math(EXPR cases_${suite} "${cases_${suite}} + 1")
+    list(APPEND suites ${CMAKE_MATCH_1})
   endif()
 endforeach()
 
@@ -33,7 +28,6 @@ set(script "")
 foreach(suite IN LISTS suites)
   set(name "${program}:${suite}")
   string(APPEND script "add_test([=[${name}]=] [=[${EXE}]=] [=[--gtest_filter=${suite}.*]=])\n"
-         "set_tests_properties([=[${name}]=] PROPERTIES WORKING_DIRECTORY [=[${DIR}]=] TIMEOUT ${TIMEOUT}"
-         " COST ${cases_${suite}})\n")
+         "set_tests_properties([=[${name}]=] PROPERTIES WORKING_DIRECTORY [=[${DIR}]=] TIMEOUT ${TIMEOUT})\n")
 endforeach()
 file(WRITE "${OUT}" "${script}")
