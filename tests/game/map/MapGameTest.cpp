@@ -9,6 +9,7 @@
 #include "game/map/GameManagerMap.h"
 #include "game/map/MouseDownLuoi.h"
 #include "game/map/RubbishTools.h"
+#include "platform/anim/Animator.h"
 #include "platform/physics/PolygonCollider2D.h"
 #include "platform/scene/Engine.h"
 #include "platform/ui/Image.h"
@@ -93,6 +94,72 @@ TEST(MapStart, OpenAreaAndClearedRubbishComeBackAtStart) {
     for (int i = 0; i < locked->gameObject().childCount(); ++i)
         EXPECT_FALSE(colliderOn(locked->gameObject().child(i)->getComponent<MouseDownRac>()))
             << "rubbish of a locked area cannot be tapped";
+}
+
+std::vector<MouseDownRac*> allRubbish(const MapGame& map) {
+    return map.game.scene()->root().getComponentsInChildren<MouseDownRac>();
+}
+
+// The object that draws a rubbish object's picture.
+const platform::GameObject& pictureOf(const MouseDownRac& rac) {
+    return rac.gameObject().getComponentInChildren<platform::SpriteRenderer>()->gameObject();
+}
+
+// The swaying rubbish moved the object that carries its collider, so the physics world re-posed
+// and rebuilt every rubbish collider at every step for a motion no tool can see.
+TEST(MapStart, RubbishSwaysWithoutTouchingItsCollider) {
+    MapGame map;
+    const int areas = static_cast<int>(LockmapControll::instance->arrLockmap.size());
+    for (int i = 0; i < areas; ++i) map.game.prefs().setInt("lockmap" + std::to_string(i), 1);
+    map.restart();
+    map.game.wait(MouseDownRac::kMaxAnimDelay + 0.5);  // every sway has started
+    struct Seen {
+        MouseDownRac* rac;
+        std::uint64_t syncs;
+        platform::Vec3 spriteScale;
+        float spriteRotation;
+    };
+    std::vector<Seen> before;
+    for (MouseDownRac* rac : allRubbish(map)) {
+        const auto* collider = rac->gameObject().getComponent<platform::PolygonCollider2D>();
+        ASSERT_TRUE(collider && collider->inWorld()) << rac->gameObject().name();
+        const platform::GameObject& sprite = pictureOf(*rac);
+        before.push_back({rac, collider->syncCount(), sprite.localScale(), sprite.localRotation()});
+    }
+    ASSERT_GT(before.size(), 50u);
+    map.game.wait(0.7);
+    int animated = 0, swaying = 0;
+    for (const Seen& s : before) {
+        const platform::GameObject& o = s.rac->gameObject();
+        EXPECT_EQ(o.getComponent<platform::PolygonCollider2D>()->syncCount(), s.syncs) << o.name();
+        const platform::GameObject& sprite = pictureOf(*s.rac);
+        animated += sprite.getComponent<platform::Animator>() != nullptr;
+        swaying += !(sprite.localScale() == s.spriteScale) || sprite.localRotation() != s.spriteRotation;
+    }
+    EXPECT_GT(animated, 20);
+    EXPECT_EQ(swaying, animated) << "the pictures still sway";
+}
+
+TEST(MapAreas, AFelledTreeFallsInItsPictureWhileItsColliderStaysPut) {
+    MapGame map;
+    map.game.prefs().setInt("lockmap0", 1);
+    map.game.prefs().setInt("vpkho78", 1);  // a saw
+    map.restart();
+    map.lookAt({8.5f, -0.5f});
+    MouseDownRac* tree = map.rubbish(0, "Cay 1");
+    ASSERT_NE(tree, nullptr);
+    const platform::Vec3 at = tree->gameObject().position();
+    map.run(
+        "tap \"name:Map/Lockmaps/Lockmap 0/Cay 1\"\nwait 0.1\npress type:DragLuoiliem\n"
+        "move \"name:Map/Lockmaps/Lockmap 0/Cay 1\"\nwait 0.3\nrelease\nwait 0.4");
+    const platform::GameObject& picture = pictureOf(*tree);
+    EXPECT_EQ(picture.getComponent<platform::Animator>()->currentState(), "fall");
+    EXPECT_LT(picture.localRotation(), -10) << "the picture tips over";
+    EXPECT_EQ(tree->gameObject().localRotation(), 0);
+    EXPECT_EQ(tree->gameObject().position(), at);
+    map.game.wait(1.5);
+    EXPECT_EQ(map.rubbish(0, "Cay 1"), nullptr);
+    EXPECT_EQ(map.saved("xoarac00"), 1);
 }
 
 // Only the value 1 opens an area.
