@@ -5,6 +5,7 @@
 
 #include "game/core/CropLinks.h"
 #include "game/core/GameManagerControll.h"
+#include "game/map/FirstView.h"
 #include "game/map/GameManagerMap.h"
 #include "game/map/LockmapControll.h"
 #include "game/map/MouseDownLockmap.h"
@@ -13,6 +14,7 @@
 #include "game/state/GameContent.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/SceneSerializer.h"
+#include "platform/view/Camera.h"
 #include "platform/view/SpriteRenderer.h"
 
 namespace game {
@@ -112,6 +114,9 @@ platform::GameObject* FarmMapBuilder::buildPiece(const json& def, platform::Game
 }
 
 void FarmMapBuilder::build(const ContentDatabase& db) {
+    // Before anything starts: the background and the interface read the zoom when they start.
+    if (platform::Camera* cam = platform::Camera::main(scene()))
+        showFirstView(*cam, db.map.camera, engine().screenWidth(), engine().screenHeight());
     buildGrid(db);
     buildHouses(db);
     if (platform::GameObject* p = petPlace.get()) p->setPosition({db.map.petPlace.x, db.map.petPlace.y, 0});

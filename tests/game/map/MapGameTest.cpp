@@ -9,7 +9,9 @@
 #include "game/map/GameManagerMap.h"
 #include "game/map/MouseDownLuoi.h"
 #include "game/map/RubbishTools.h"
+#include "game/state/GameContent.h"
 #include "platform/anim/Animator.h"
+#include "platform/app/GameSession.h"
 #include "platform/physics/PolygonCollider2D.h"
 #include "platform/scene/Engine.h"
 #include "platform/ui/Image.h"
@@ -160,6 +162,36 @@ TEST(MapAreas, AFelledTreeFallsInItsPictureWhileItsColliderStaysPut) {
     map.game.wait(1.5);
     EXPECT_EQ(map.rubbish(0, "Cay 1"), nullptr);
     EXPECT_EQ(map.saved("xoarac00"), 1);
+}
+
+// The farm opened on empty grass below the houses, with the field cut off at the left.
+TEST(MapStart, FirstViewHoldsTheFieldAndTheHousesOnEveryPhoneShape) {
+    const struct {
+        const char* screen;
+        int width, height;
+        bool whole;  // each piece whole in view, not only its middle
+    } screens[] = {{"4:3", 1440, 1080, false}, {"16:9", 1920, 1080, true}, {"21:9", 2520, 1080, true}};
+    for (const auto& s : screens) {
+        MapGame map;
+        map.game.session().setScreenSize(s.width, s.height);
+        map.restart();
+        const MapLayout& layout = gameContent().map;  // the content of this start
+        const platform::Camera& cam = *platform::Camera::main(*map.game.scene());
+        auto inView = [&](MapPoint p) {
+            const platform::Vec2 at = cam.worldToScreen({p.x, p.y});
+            return at.x >= 0 && at.x <= static_cast<float>(s.width) && at.y >= 0 &&
+                   at.y <= static_cast<float>(s.height);
+        };
+        auto expectShown = [&](MapPoint centre, MapPoint size, const std::string& what) {
+            const float w = s.whole ? size.x / 2 : 0, h = s.whole ? size.y / 2 : 0;
+            for (MapPoint corner :
+                 {MapPoint{centre.x - w, centre.y - h}, MapPoint{centre.x + w, centre.y + h}})
+                EXPECT_TRUE(inView(corner)) << s.screen << ": " << what;
+        };
+        for (const StartingPlot& plot : layout.startingPlots)
+            expectShown(plot.position, {1.4f, 0.8f}, "plot " + std::to_string(plot.idOdat));
+        for (const House& house : layout.houses) expectShown(house.position, house.size, house.name);
+    }
 }
 
 // Only the value 1 opens an area.
