@@ -56,6 +56,12 @@ struct Colliders {
     }
 };
 
+// The measured frames alone: `valgrind --tool=callgrind --toggle-collect='*playFrames*'` counts
+// them without the farm's set-up.
+[[gnu::noinline]] void playFrames(benchmark::State& state, platform::HeadlessGame& farm) {
+    for (auto _ : state) farm.frames(1);
+}
+
 void BM_SettledFarmWithOpenAreas(benchmark::State& state) {
     platform::HeadlessGame farm(farmDef());
     farm.frames(2);
@@ -65,7 +71,7 @@ void BM_SettledFarmWithOpenAreas(benchmark::State& state) {
     const Colliders colliders(farm);
     const std::uint64_t allBefore = Colliders::syncs(colliders.all);
     const std::uint64_t rubbishBefore = Colliders::syncs(colliders.rubbish);
-    for (auto _ : state) farm.frames(1);
+    playFrames(state, farm);
     const double steps = static_cast<double>(state.iterations()) * kStepsPerSecond / kFramesPerSecond;
     state.counters["colliders"] = static_cast<double>(colliders.all.size());
     state.counters["rubbish_colliders"] = static_cast<double>(colliders.rubbish.size());
