@@ -41,8 +41,8 @@ TEST(MapScreenshots, ToolPanelAndDiamondDialog) {
         EXPECT_TRUE(std::filesystem::exists(screenshotPath(shot))) << shot;
 }
 
-// The view a farm opens on, on the narrowest and the widest phone screens: a new farm's first
-// frame, under the start-up cover, and a returning player's farm once the cover has gone.
+// The view a farm opens on, on the narrowest and the widest phone screens, once the start-up
+// cover has gone: a new farm (the tutorial's greeting) and a returning player's farm.
 TEST(MapScreenshots, FirstViewOfTheFarm) {
     struct Screen {
         const char* name;
@@ -55,10 +55,10 @@ TEST(MapScreenshots, FirstViewOfTheFarm) {
                 MapGame map(returning, mapDef(language));
                 map.game.session().setScreenSize(s.width, s.height);
                 map.restart();
-                const std::string shot = std::string(returning ? "map_returning_view_" : "map_first_frame_") +
-                                         s.name + "_" + language + ".png";
-                map.run(std::string(returning ? "wait 1.3" : "frames 1") + "\nscreenshot " +
-                        screenshotPath(shot));
+                const std::string shot =
+                    std::string(returning ? "map_returning_view_" : "map_new_farm_view_") + s.name + "_" +
+                    language + ".png";
+                map.run("wait 1.3\nscreenshot " + screenshotPath(shot));
                 EXPECT_TRUE(std::filesystem::exists(screenshotPath(shot))) << shot;
             }
         }
