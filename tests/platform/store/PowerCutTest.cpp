@@ -166,4 +166,23 @@ TEST_F(PowerCutTest, AfterGoingToTheBackgroundNothingIsLost) {
     }
 }
 
+TEST_F(PowerCutTest, BusyFramesLeaveEverySyncToTheThread) {
+    freshSave();
+    storetest::PowerCutVfs disk({save_, wal_});
+    std::int64_t now = 0;
+    auto store = PreferenceStore::open(save_, {}, [&now] { return now; }).store;
+    ASSERT_NE(store, nullptr);
+    const int atOpen = disk.syncsFromThisThread();
+    const int seconds = 5;
+    for (int frame = 0; frame < seconds * 60; ++frame) {
+        now = timeOf(frame);
+        play(*store, frame);
+        ASSERT_TRUE(store->commit());
+        store->waitForLogSync();
+    }
+    EXPECT_EQ(disk.syncsFromThisThread(), atOpen) << "a busy frame waited for the disk";
+    EXPECT_GE(disk.syncs() - atOpen, seconds - 1);
+    EXPECT_LE(disk.syncs() - atOpen, seconds);
+}
+
 }  // namespace

@@ -111,6 +111,19 @@ std::uint64_t PowerCutVfs::writes() const {
     return writes_;
 }
 
+int PowerCutVfs::syncsFromThisThread() const {
+    std::lock_guard lock(mutex_);
+    const auto it = syncsBy_.find(std::this_thread::get_id());
+    return it == syncsBy_.end() ? 0 : it->second;
+}
+
+int PowerCutVfs::syncs() const {
+    std::lock_guard lock(mutex_);
+    int all = 0;
+    for (const auto& [thread, count] : syncsBy_) all += count;
+    return all;
+}
+
 void PowerCutVfs::Contents::apply(const Change& change, std::size_t keep) {
     switch (change.kind) {
         case Change::Kind::Write: {
@@ -147,6 +160,7 @@ void PowerCutVfs::record(History& history, Change change, bool isWrite) {
 void PowerCutVfs::sync(History& history) {
     std::lock_guard lock(mutex_);
     if (cut_) return;
+    ++syncsBy_[std::this_thread::get_id()];
     for (const Change& change : history.since) history.synced.apply(change, change.bytes.size());
     history.since.clear();
 }

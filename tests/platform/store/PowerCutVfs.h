@@ -14,6 +14,7 @@
 #include <mutex>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace storetest {
@@ -31,6 +32,9 @@ public:
     void cutAtWrite(std::uint64_t nth, std::uint32_t seed);
     bool cut() const;
     std::uint64_t writes() const;
+    // Syncs of the watched files, from the calling thread and from all.
+    int syncsFromThisThread() const;
+    int syncs() const;
     // Once nothing has the files open: writes what survived the cut over them.
     void restoreSurvivors();
 
@@ -81,6 +85,7 @@ private:
     mutable std::mutex mutex_;  // the store's sync thread comes in too
     std::map<std::string, History> files_;
     std::uint64_t writes_ = 0;
+    std::map<std::thread::id, int> syncsBy_;
     std::uint64_t cutAt_ = 0;  // 0: never
     bool cut_ = false;
     std::mt19937 random_;
