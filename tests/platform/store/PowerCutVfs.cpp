@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cassert>
-#include <cstring>
 #include <fstream>
 #include <iterator>
 
@@ -191,6 +190,7 @@ void PowerCutVfs::cutNow() {
 void PowerCutVfs::restoreSurvivors() {
     std::lock_guard lock(mutex_);
     assert(cut_ && "restoreSurvivors needs a cut");
+    if (!cut_) return;
     for (const auto& [name, history] : files_) {
         std::error_code ec;
         if (!history.survivor.exists) {
