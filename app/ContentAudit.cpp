@@ -59,8 +59,9 @@ void auditScenes(const AssetPaths& assets, std::vector<std::string>& problems,
                 firstPicture(list);
             }
             Engine& engine = session.engine();
-            for (const char* name : kScenes) {
-                engine.loadScene(name);
+            engine.frame(kFrameMicros);  // the start scene, built by the start
+            for (std::size_t i = 1; i < kScenes.size(); ++i) {
+                engine.loadScene(kScenes[i]);
                 engine.frame(kFrameMicros);
             }
             for (const std::string& line : engine.logLines())
