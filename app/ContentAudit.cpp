@@ -1,6 +1,7 @@
 #include "app/ContentAudit.h"
 
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <array>
 #include <filesystem>
@@ -33,10 +34,20 @@ bool isProblem(const std::string& line) {
     return false;
 }
 
+// Where the scratch save goes: a memory file system where the system has one, so the check's
+// commits and syncs cost nothing; the temporary folder otherwise.
+std::filesystem::path scratchParent() {
+    const std::filesystem::path memory = "/dev/shm";
+    std::error_code ec;
+    if (std::filesystem::is_directory(memory, ec) && ::access(memory.c_str(), W_OK | X_OK) == 0)
+        return memory;
+    return std::filesystem::temp_directory_path();
+}
+
 // Starts the game on a scratch save and builds every scene, keeping what it logs about content.
 void auditScenes(const AssetPaths& assets, std::vector<std::string>& problems,
                  const std::function<void(const DrawList&)>& firstPicture) {
-    std::string scratch = (std::filesystem::temp_directory_path() / "farm-audit-XXXXXX").string();
+    std::string scratch = (scratchParent() / "farm-audit-XXXXXX").string();
     if (!::mkdtemp(scratch.data())) {
         problems.push_back("content check: cannot make a scratch folder to build the scenes in");
         return;
