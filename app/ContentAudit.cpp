@@ -12,7 +12,6 @@
 #include "game/state/ContentCheck.h"
 #include "platform/ads/AdsConfig.h"
 #include "platform/anim/AnimatorController.h"
-#include "platform/app/AppLoop.h"
 #include "platform/app/GameSession.h"
 
 namespace farm {
@@ -46,7 +45,7 @@ std::filesystem::path scratchParent() {
 
 // Starts the game on a scratch save and builds every scene, keeping what it logs about content.
 void auditScenes(const AssetPaths& assets, std::vector<std::string>& problems,
-                 const std::function<void(const DrawList&)>& firstPicture) {
+                 const std::function<void(GameSession&)>& startSceneBuilt) {
     std::string scratch = (scratchParent() / "farm-audit-XXXXXX").string();
     if (!::mkdtemp(scratch.data())) {
         problems.push_back("content check: cannot make a scratch folder to build the scenes in");
@@ -64,11 +63,7 @@ void auditScenes(const AssetPaths& assets, std::vector<std::string>& problems,
         if (!session.start()) {
             problems.push_back("content check: the game does not start: " + session.error());
         } else {
-            if (firstPicture) {
-                DrawList list;
-                AppLoop(session).render(list);
-                firstPicture(list);
-            }
+            if (startSceneBuilt) startSceneBuilt(session);
             Engine& engine = session.engine();
             engine.frame(kFrameMicros);  // the start scene, built by the start
             for (std::size_t i = 1; i < kScenes.size(); ++i) {
@@ -99,13 +94,13 @@ void auditAnimators(const std::string& contentDir, std::vector<std::string>& pro
 }  // namespace
 
 std::vector<std::string> auditContent(const AssetPaths& assets,
-                                      const std::function<void(const DrawList&)>& firstPicture) {
+                                      const std::function<void(GameSession&)>& startSceneBuilt) {
     std::vector<std::string> problems =
         game::checkContent(assets.content, std::filesystem::path(assets.art).parent_path());
     AdsConfig::load(assets.content + "/ads.json", problems);
     auditAnimators(assets.content, problems);
     // The game is not started on broken tables: it would stop at the first bad item id.
-    if (problems.empty()) auditScenes(assets, problems, firstPicture);
+    if (problems.empty()) auditScenes(assets, problems, startSceneBuilt);
     return problems;
 }
 

@@ -113,22 +113,30 @@ struct FirstPicture {
     std::vector<PreparedSprite> art;
 };
 
-// The game's side of a window start: the content check, then the save and the first scene. The
-// first picture goes to `firstPicture` as soon as the check has built the start scene, its art
-// rasterised on a thread of its own while the check goes on. Returns the content's problems;
-// the save is not opened when there are any.
-std::vector<std::string> startGameSide(GameSession& session, std::promise<FirstPicture>& firstPicture) {
+// The game's side of a window start: the content check, then the save and the first scene. As
+// soon as the check has built the start scene and the window knows its size, the first picture
+// goes to `firstPicture`, its art rasterised on a thread of its own while the check goes on.
+// Returns the content's problems; the save is not opened when there are any.
+std::vector<std::string> startGameSide(GameSession& session, std::shared_future<SdlWindow::Size> windowSize,
+                                       std::promise<FirstPicture>& firstPicture) {
     std::future<void> art;
     const AssetPaths& assets = session.def().assets;
-    std::vector<std::string> problems =
-        auditContent(assets, [&art, &assets, &firstPicture](const DrawList& list) {
-            art = std::async(std::launch::async, [list, artDir = assets.art, &firstPicture] {
-                SpriteInfo info(artDir);
-                std::vector<PreparedSprite> prepared = SpriteTextureCache::prepare(info, list);
-                SDL_TLSCleanup();  // SDL's per-thread state (its error text) of a thread it did not make
-                firstPicture.set_value({list, std::move(prepared)});
-            });
+    // The check builds the loading scene first: its picture serves when the game starts there too.
+    const bool startsLoading = session.def().startScene == kLoadingScene;
+    std::vector<std::string> problems = auditContent(assets, [&](GameSession& check) {
+        if (!startsLoading) return;
+        const SdlWindow::Size size = windowSize.get();
+        if (size.width <= 0 || size.height <= 0) return;  // no window
+        check.setScreenSize(size.width, size.height);
+        DrawList list;
+        AppLoop(check).render(list);
+        art = std::async(std::launch::async, [list, artDir = assets.art, &firstPicture] {
+            SpriteInfo info(artDir);
+            std::vector<PreparedSprite> prepared = SpriteTextureCache::prepare(info, list);
+            SDL_TLSCleanup();  // SDL's per-thread state (its error text) of a thread it did not make
+            firstPicture.set_value({list, std::move(prepared)});
         });
+    });
     if (!art.valid()) firstPicture.set_value({});
     if (problems.empty()) session.start();
     if (art.valid()) art.wait();
@@ -165,19 +173,26 @@ int runWindowGame(const AppOptions& o, SessionDef def, const Script* script, std
     };
     PngScreenshots screenshots(def.assets.art, def.assets.fonts);
     GameSession session(std::move(def));
+    std::promise<SdlWindow::Size> windowSize;
     std::promise<FirstPicture> firstPicture;
     std::future<FirstPicture> picture = firstPicture.get_future();
     std::future<std::vector<std::string>> gameSide =
-        std::async(std::launch::async, [&session, &firstPicture] {
-            std::vector<std::string> problems = startGameSide(session, firstPicture);
+        std::async(std::launch::async, [&session, size = windowSize.get_future().share(), &firstPicture] {
+            std::vector<std::string> problems = startGameSide(session, size, firstPicture);
             SDL_TLSCleanup();  // SDL's per-thread state (its error text) of a thread it did not make
             return problems;
         });
     SdlWindowDef windowDef;
     windowDef.renderer.artDir = session.def().assets.art;
     windowDef.renderer.fontDir = session.def().assets.fonts;
+    bool sized = false;
+    windowDef.sized = [&windowSize, &sized](int width, int height) {
+        windowSize.set_value({width, height});
+        sized = true;
+    };
     std::string error;
     window = SdlWindow::open(windowDef, error);
+    if (!sized) windowSize.set_value({});
     // The loading scene shows while the check goes on; the bar starts once the check has passed.
     std::vector<WindowInput> windowEvents;
     if (window) windowEvents = showFirstPicture(*window, picture.get(), gameSide);
