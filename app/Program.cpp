@@ -113,11 +113,19 @@ struct FirstPicture {
     std::vector<PreparedSprite> art;
 };
 
+// When the window side has got this far.
+struct WindowProgress {
+    std::shared_future<SdlWindow::Size> sized;  // the window exists (no size: it could not open)
+    std::shared_future<void> opened;            // SDL is done setting the window up, or gave up
+};
+
 // The game's side of a window start: the content check, then the save and the first scene. As
 // soon as the check has built the start scene and the window knows its size, the first picture
-// goes to `firstPicture`, its art rasterised on a thread of its own while the check goes on.
-// Returns the content's problems; the save is not opened when there are any.
-std::vector<std::string> startGameSide(GameSession& session, std::shared_future<SdlWindow::Size> windowSize,
+// goes to `firstPicture`, its art rasterised on a thread of its own while the check goes on. The
+// game itself starts once the window is open: its sounds go through SDL, whose settings the
+// window's start changes unguarded. Returns the content's problems; the save is not opened when
+// there are any.
+std::vector<std::string> startGameSide(GameSession& session, const WindowProgress& window,
                                        std::promise<FirstPicture>& firstPicture) {
     std::future<void> art;
     const AssetPaths& assets = session.def().assets;
@@ -125,7 +133,7 @@ std::vector<std::string> startGameSide(GameSession& session, std::shared_future<
     const bool startsLoading = session.def().startScene == kLoadingScene;
     std::vector<std::string> problems = auditContent(assets, [&](GameSession& check) {
         if (!startsLoading) return;
-        const SdlWindow::Size size = windowSize.get();
+        const SdlWindow::Size size = window.sized.get();
         if (size.width <= 0 || size.height <= 0) return;  // no window
         check.setScreenSize(size.width, size.height);
         DrawList list;
@@ -138,7 +146,10 @@ std::vector<std::string> startGameSide(GameSession& session, std::shared_future<
         });
     });
     if (!art.valid()) firstPicture.set_value({});
-    if (problems.empty()) session.start();
+    if (problems.empty()) {
+        window.opened.wait();
+        session.start();
+    }
     if (art.valid()) art.wait();
     return problems;
 }
@@ -174,11 +185,13 @@ int runWindowGame(const AppOptions& o, SessionDef def, const Script* script, std
     PngScreenshots screenshots(def.assets.art, def.assets.fonts);
     GameSession session(std::move(def));
     std::promise<SdlWindow::Size> windowSize;
+    std::promise<void> windowOpened;
+    const WindowProgress progress{windowSize.get_future().share(), windowOpened.get_future().share()};
     std::promise<FirstPicture> firstPicture;
     std::future<FirstPicture> picture = firstPicture.get_future();
     std::future<std::vector<std::string>> gameSide =
-        std::async(std::launch::async, [&session, size = windowSize.get_future().share(), &firstPicture] {
-            std::vector<std::string> problems = startGameSide(session, size, firstPicture);
+        std::async(std::launch::async, [&session, progress, &firstPicture] {
+            std::vector<std::string> problems = startGameSide(session, progress, firstPicture);
             SDL_TLSCleanup();  // SDL's per-thread state (its error text) of a thread it did not make
             return problems;
         });
@@ -193,6 +206,7 @@ int runWindowGame(const AppOptions& o, SessionDef def, const Script* script, std
     std::string error;
     window = SdlWindow::open(windowDef, error);
     if (!sized) windowSize.set_value({});
+    windowOpened.set_value();
     // The loading scene shows while the check goes on; the bar starts once the check has passed.
     std::vector<WindowInput> windowEvents;
     if (window) windowEvents = showFirstPicture(*window, picture.get(), gameSide);
