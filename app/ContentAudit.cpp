@@ -5,6 +5,7 @@
 
 #include <array>
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <string_view>
 #include <system_error>
 
@@ -13,6 +14,7 @@
 #include "platform/ads/AdsConfig.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/app/GameSession.h"
+#include "platform/scene/SceneSerializer.h"
 
 namespace farm {
 
@@ -22,6 +24,7 @@ using namespace platform;
 
 // The scenes GameRegistry.h promises.
 constexpr std::array<const char*, 4> kScenes = {"Loading", "MainMenu", "GamePlay", "Thank"};
+constexpr const char* kPlayScene = "GamePlay";  // where the templates are cloned
 // Log lines of the game's start and scene loading that name broken content.
 constexpr std::array<std::string_view, 6> kProblemPrefixes = {
     "content: ", "templates: ", "localisation: ", "sound: ", "scene ", "animator: "};
@@ -41,6 +44,26 @@ std::filesystem::path scratchParent() {
     if (std::filesystem::is_directory(memory, ec) && ::access(memory.c_str(), W_OK | X_OK) == 0)
         return memory;
     return std::filesystem::temp_directory_path();
+}
+
+// Every template of the content folder, built once under a hidden object of the play scene, so a
+// template that only the player's actions clone (a fence, a rubbish stone, a pet) is checked too.
+// Hidden, its components are made and read but never woken.
+void auditTemplates(Engine& engine, std::vector<std::string>& problems) {
+    Scene* scene = engine.scene();
+    if (!scene) return;
+    GameObject* holder = scene->createObject("templates");
+    holder->setActive(false);
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(engine.contentDir() + "/prefabs", ec)) {
+        const std::string name = entry.path().stem().string();
+        if (entry.path().extension() != ".json" || !engine.prefabs().find(name))
+            continue;  // unreadable: reported
+        std::vector<std::string> errors;
+        SceneSerializer::build(*scene, nlohmann::json{{"prefab", name}}, holder, "template " + name, errors);
+        for (std::string& e : errors) problems.push_back("templates: " + std::move(e));
+    }
+    scene->destroyImmediate(holder);
 }
 
 // Starts the game on a scratch save and builds every scene, keeping what it logs about content.
@@ -69,6 +92,7 @@ void auditScenes(const AssetPaths& assets, std::vector<std::string>& problems,
             for (std::size_t i = 1; i < kScenes.size(); ++i) {
                 engine.loadScene(kScenes[i]);
                 engine.frame(kFrameMicros);
+                if (kScenes[i] == std::string_view(kPlayScene)) auditTemplates(engine, problems);
             }
             for (const std::string& line : engine.logLines())
                 if (isProblem(line)) problems.push_back(line);

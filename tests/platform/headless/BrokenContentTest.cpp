@@ -91,6 +91,11 @@ const Mutation kMutations[] = {
      [](const ContentCopy& c) { replaceWithFolder(c.content("scenes/GamePlay/map_farm.json")); }},
     {"an empty animator", "cover.json",
      [](const ContentCopy& c) { writeText(c.content("animators/cover.json"), ""); }},
+    {"a bad component in a template only the player's actions clone", "map_rac_stone",
+     [](const ContentCopy& c) {
+         writeText(c.content("prefabs/map_rac_stone.json"),
+                   R"({"name": "rac", "components": [{"type": 12345}]})");
+     }},
     {"a broken scene file", "map_farm.json",
      [](const ContentCopy& c) { writeText(c.content("scenes/GamePlay/map_farm.json"), "{\"objects\": [}"); }},
 };
