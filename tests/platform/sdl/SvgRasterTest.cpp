@@ -3,6 +3,7 @@
 // meet.
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -62,7 +63,9 @@ Difference compare(SDL_Surface* a, SDL_Surface* b) {
 
 TEST(SvgRasterTest, BandedRasterIsTheOnePieceRaster) {
     test::useDummyDrivers();
-    const std::string drawing = (std::filesystem::temp_directory_path() / "farm-svg-raster.svg").string();
+    const std::string drawing =
+        (std::filesystem::temp_directory_path() / ("farm-svg-raster-" + std::to_string(::getpid()) + ".svg"))
+            .string();
     std::ofstream(drawing) << kDrawing;
     const std::string background = FARM_SOURCE_DIR "/assets/art/ui/menu_bg.svg";
     struct Case {
