@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string_view>
 
+#include "game/core/GameManagerControll.h"
 #include "platform/input/UiRaycaster.h"
 #include "platform/render/TextMeasurer.h"
 #include "platform/scene/Engine.h"
@@ -16,6 +17,8 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/view/DrawOrder.h"
+#include "platform/view/SceneRenderer.h"
+#include "platform/view/SpriteRenderer.h"
 
 namespace game::test {
 namespace {
@@ -27,10 +30,22 @@ struct Node {
     platform::GameObject* object = nullptr;
     platform::RectF visible;  // the rectangle, cut to its viewports
     float pixelsPerUnit = 1;
-    const platform::Canvas* canvas = nullptr;
-    bool opaque = false;   // an image that hides what was drawn under it
-    bool catches = false;  // an image that takes the pointer
+    const platform::Canvas* canvas = nullptr;  // none for a world sprite
+    bool opaque = false;                       // an image that hides what was drawn under it
+    bool catches = false;                      // an image that takes the pointer
+    bool drawn = false;                        // paints something: an image, a text or a sprite
 };
+
+// The tutorial's hand and the screen pointers on show now.
+std::vector<const platform::GameObject*> pointersShown() {
+    std::vector<const platform::GameObject*> out;
+    const GameManagerControll* gm = GameManagerControll::instance;
+    if (!gm) return out;
+    if (const platform::GameObject* hand = gm->hand.get()) out.push_back(hand);
+    for (const auto& ref : gm->objHandMap)
+        if (const platform::GameObject* p = ref.get(); p && p->activeInHierarchy()) out.push_back(p);
+    return out;
+}
 
 class Collect : public platform::InterfaceVisitor {
 public:
@@ -40,8 +55,11 @@ public:
         const platform::RectF r = n.clipped ? platform::intersectRects(n.screen, n.clip) : n.screen;
         const auto* img = n.object->getComponent<platform::Image>();
         const bool shown = img && img->isActiveAndEnabled() && img->fillAmount > 0;
+        const auto* text = n.object->getComponent<platform::Text>();
+        const bool painted = (shown && img->color.a * n.alpha > 2) ||
+                             (text && text->isActiveAndEnabled() && !text->text.empty());
         out_.push_back({n.object, r, n.pixelsPerUnit, &canvas_, shown && img->color.a * n.alpha >= 230,
-                        shown && img->raycastTarget && n.blocksRaycasts});
+                        shown && img->raycastTarget && n.blocksRaycasts, painted});
     }
 
 private:
@@ -101,19 +119,37 @@ public:
         : engine_(engine),
           screen_{0, 0, static_cast<float>(engine.screenWidth()), static_cast<float>(engine.screenHeight())},
           ray_(engine) {
-        std::vector<platform::DrawItem> world, screenCanvases;
-        platform::DrawOrder::collect(engine, false, world, screenCanvases);
-        for (const auto* list : {&world, &screenCanvases})
+        std::vector<platform::DrawItem> world, screen;
+        platform::DrawOrder::collect(engine, true, world, screen);
+        const std::vector<const platform::GameObject*> pointers = pointersShown();
+        for (const auto* list : {&world, &screen})
             for (const platform::DrawItem& item : *list) {
-                Collect c(*item.canvas, nodes_);
-                platform::InterfaceWalk::walk(*item.canvas, false, c);
+                if (item.canvas) {
+                    Collect c(*item.canvas, nodes_);
+                    platform::InterfaceWalk::walk(*item.canvas, false, c);
+                    continue;
+                }
+                // Of the world's sprites only a pointer's matter: the farm under the interface is
+                // meant to be covered by it.
+                platform::GameObject& o = item.sprite->gameObject();
+                if (std::any_of(pointers.begin(), pointers.end(),
+                                [&](const platform::GameObject* p) { return related(o, *p); }))
+                    nodes_.push_back(
+                        {&o, platform::SceneRenderer::screenRect(o), 1, nullptr, false, false, true});
             }
+        for (const platform::GameObject* p : pointers) pointers_.push_back(p);
+    }
+
+    std::vector<std::string> pointers() {
+        checkPointers();
+        return std::move(problems_);
     }
 
     std::vector<std::string> run() {
         checkTexts();
         checkButtons();
         checkFloatingPanels();
+        checkPointers();
         return std::move(problems_);
     }
 
@@ -191,7 +227,7 @@ private:
             const auto* b = n.object->getComponent<platform::Button>();
             if (!b || !b->isActiveAndEnabled() || !b->canInteract() || empty(n.visible)) continue;
             // The farm's own world-space buttons scroll away with the camera.
-            if (n.canvas->isWorldSpace() && !floating(*n.canvas) && !inside(n.visible, screen_)) continue;
+            if (n.canvas->isWorldSpace() && !floating(n.canvas) && !inside(n.visible, screen_)) continue;
             buttons.push_back(&n);
             if (!inside(n.visible, screen_)) {
                 problem(*n.object, "button leaves the screen at " + rectText(n.visible));
@@ -213,8 +249,30 @@ private:
     }
 
     // Panels that open over a farm object: the countdown, the floating texts and their kin.
-    static bool floating(const platform::Canvas& canvas) {
-        return canvas.isWorldSpace() && canvas.gameObject().name().ends_with("(Clone)");
+    static bool floating(const platform::Canvas* canvas) {
+        return canvas && canvas->isWorldSpace() && canvas->gameObject().name().ends_with("(Clone)");
+    }
+
+    bool partOfAPointer(const platform::GameObject& o) const {
+        return std::any_of(pointers_.begin(), pointers_.end(),
+                           [&](const platform::GameObject* p) { return &o == p || o.isDescendantOf(p); });
+    }
+
+    // A hand or a pointer shows whole, and nothing of the interface is drawn over it.
+    void checkPointers() {
+        for (std::size_t k = 0; k < nodes_.size(); ++k) {
+            const Node& n = nodes_[k];
+            if (!n.drawn || empty(n.visible) || !partOfAPointer(*n.object)) continue;
+            if (!inside(n.visible, screen_))
+                problem(*n.object, "pointer leaves the screen at " + rectText(n.visible));
+            for (std::size_t j = k + 1; j < nodes_.size(); ++j) {
+                const Node& over = nodes_[j];
+                if (over.drawn && !partOfAPointer(*over.object) && overlapping(over.visible, n.visible)) {
+                    problem(*n.object, "pointer is drawn under " + platform::objectPath(*over.object));
+                    break;
+                }
+            }
+        }
     }
 
     void checkFloatingPanels() {
@@ -224,7 +282,7 @@ private:
                 !empty(platform::intersectRects(n.visible, screen_)))
                 topBar.push_back(&n);
         for (const Node& n : nodes_) {
-            if (!floating(*n.canvas) || n.object != &n.canvas->gameObject()) continue;
+            if (!floating(n.canvas) || n.object != &n.canvas->gameObject()) continue;
             if (!inside(n.visible, screen_))
                 problem(*n.object, "floating panel leaves the screen at " + rectText(n.visible));
             for (const Node* bar : topBar)
@@ -245,11 +303,14 @@ private:
     platform::RectF screen_;
     platform::UiRaycaster ray_;
     std::vector<Node> nodes_;
+    std::vector<const platform::GameObject*> pointers_;
     std::vector<std::string> problems_;
 };
 
 }  // namespace
 
 std::vector<std::string> layoutProblems(platform::Engine& engine) { return Probe(engine).run(); }
+
+std::vector<std::string> pointerProblems(platform::Engine& engine) { return Probe(engine).pointers(); }
 
 }  // namespace game::test

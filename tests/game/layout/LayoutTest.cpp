@@ -28,5 +28,22 @@ TEST(Layout, EveryScreenFitsEveryPhoneInBothLanguages) {
     EXPECT_TRUE(problems.empty()) << problems.size() << " problems:\n" << all;
 }
 
+// The hand was drawn under the seed bar: world sprites came before the interface.
+TEST(Layout, TutorialHandsAndPointersShowWholeAboveTheInterfaceOnEveryPhone) {
+    std::vector<std::string> problems;
+    int stops = 0;
+    const std::string error = sweepTutorial({"en", "vi"}, phoneScreens(true),
+                                            [&](const SweepStop& at, platform::HeadlessGame& game) {
+                                                ++stops;
+                                                for (const std::string& p : pointerProblems(game.engine()))
+                                                    problems.push_back(at.label() + ": " + p);
+                                            });
+    ASSERT_EQ(error, "");
+    EXPECT_GT(stops, 2 * 8 * 15) << "the sweep missed moments of the tutorial";
+    std::string all;
+    for (const std::string& p : problems) all += p + "\n";
+    EXPECT_TRUE(problems.empty()) << problems.size() << " problems:\n" << all;
+}
+
 }  // namespace
 }  // namespace game::test

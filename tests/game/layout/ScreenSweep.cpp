@@ -14,6 +14,7 @@
 #include "platform/ui/Button.h"
 #include "platform/view/Camera.h"
 #include "tests/game/core/PlayFixture.h"
+#include "tests/game/tutorial/TutorialPlayer.h"
 
 namespace game::test {
 namespace {
@@ -252,6 +253,25 @@ std::string sweepScreens(const std::vector<std::string>& languages, const std::v
             Sweep(language, size, visit).menu(menu);
         }
     }
+    return {};
+}
+
+std::string sweepTutorial(const std::vector<std::string>& languages, const std::vector<PhoneScreen>& sizes,
+                          const SweepVisitor& visit) {
+    for (const std::string& language : languages)
+        for (const PhoneScreen& size : sizes) {
+            TutorialPlayer player(language);
+            if (!player.game.started()) return player.game.startError();
+            player.game.session().setScreenSize(size.width, size.height);
+            player.onShow = [&](const std::string& moment) {
+                if (moment.find("_guide") == std::string::npos)
+                    visit({language, size.shape, "tutorial " + moment, size.width, size.height}, player.game);
+            };
+            player.playOn();
+            if (player.saved("huongdan") != 1)
+                return language + " " + size.shape + ": the tutorial stopped at step " +
+                       std::to_string(player.saved("buochuongdan"));
+        }
     return {};
 }
 
