@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "game/core/GameManagerControll.h"
+#include "game/trade/OrderController.h"
 #include "platform/input/UiRaycaster.h"
 #include "platform/render/TextMeasurer.h"
 #include "platform/scene/Engine.h"
@@ -248,9 +249,15 @@ private:
                             "button overlaps " + platform::objectPath(*buttons[i]->object));
     }
 
-    // Panels that open over a farm object: the countdown, the floating texts and their kin.
+    // Panels that open over a farm object (the countdown, the floating texts and their kin) and
+    // the order board's ready mark: what must be seen and reached wherever the object stands.
     static bool floating(const platform::Canvas* canvas) {
-        return canvas && canvas->isWorldSpace() && canvas->gameObject().name().ends_with("(Clone)");
+        if (!canvas || !canvas->isWorldSpace()) return false;
+        const OrderController* orders = OrderController::instance;
+        if (orders && orders->btnCompleteOrder.get() == &canvas->gameObject()) return true;
+        for (const platform::GameObject* o = &canvas->gameObject(); o; o = o->parent())
+            if (o->name().ends_with("(Clone)")) return true;
+        return false;
     }
 
     bool partOfAPointer(const platform::GameObject& o) const {
@@ -281,8 +288,13 @@ private:
             if ((under(*n.object, "/MainScreen/TopBar/") || under(*n.object, "/MainScreen/Settings")) &&
                 !empty(platform::intersectRects(n.visible, screen_)))
                 topBar.push_back(&n);
+        // The panel and what it draws, which may move inside it (a gift's text rises): one problem
+        // per panel.
+        std::vector<const platform::Canvas*> reported;
         for (const Node& n : nodes_) {
-            if (!floating(n.canvas) || n.object != &n.canvas->gameObject()) continue;
+            if (!floating(n.canvas) || (n.object != &n.canvas->gameObject() && !n.drawn)) continue;
+            if (std::find(reported.begin(), reported.end(), n.canvas) != reported.end()) continue;
+            const std::size_t before = problems_.size();
             if (!inside(n.visible, screen_))
                 problem(*n.object, "floating panel leaves the screen at " + rectText(n.visible));
             for (const Node* bar : topBar)
@@ -290,6 +302,7 @@ private:
                     problem(*n.object, "floating panel lies over " + platform::objectPath(*bar->object));
                     break;
                 }
+            if (problems_.size() != before) reported.push_back(n.canvas);
         }
     }
 
