@@ -216,11 +216,11 @@ private:
             platform::GameObject* balloon = game.scene()->instantiate(*templ, point->position(), nullptr);
             game.frames(1);
             if (auto* gift = balloon->getComponent<QuaKhiCau>()) gift->nhanqua();
-            const std::string name = "balloon gift at path point " + std::to_string(i);
+            const std::string name = "gift at point " + std::to_string(i);
             settle(game, 0.3);
             stop(game, name);
             settle(game, 1);
-            stop(game, name + ", risen");
+            stop(game, name + " risen");
             game.scene()->destroyImmediate(balloon);
             game.wait(1);
         }
@@ -259,7 +259,7 @@ private:
         for (const auto& [edge, offset] : edges) {
             board->setPosition({c.x + offset.x, c.y + offset.y, home.z});
             game.frames(2);
-            stop(game, std::string("order board ready, ") + edge);
+            stop(game, std::string("ready mark ") + edge);
         }
         board->setPosition(home);
         for (const auto& [key, count] : held) store.setInt(key, count);
