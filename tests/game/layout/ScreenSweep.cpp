@@ -213,15 +213,17 @@ private:
         for (std::size_t i = 0; templ && i < gm().tfKhicau.size(); ++i) {
             const platform::GameObject* point = gm().tfKhicau[i].get();
             if (!point) continue;
-            platform::GameObject* balloon = game.scene()->instantiate(*templ, point->position(), nullptr);
+            // Weak: a balloon that reaches the point it leaves for removes itself.
+            const platform::Ref<platform::GameObject> balloon =
+                game.scene()->instantiate(*templ, point->position(), nullptr);
             game.frames(1);
-            if (auto* gift = balloon->getComponent<QuaKhiCau>()) gift->nhanqua();
+            if (auto* gift = balloon ? balloon->getComponent<QuaKhiCau>() : nullptr) gift->nhanqua();
             const std::string name = "gift at point " + std::to_string(i);
             settle(game, 0.3);
             stop(game, name);
             settle(game, 1);
             stop(game, name + " risen");
-            game.scene()->destroyImmediate(balloon);
+            if (platform::GameObject* b = balloon.get()) game.scene()->destroyImmediate(b);
             game.wait(1);
         }
         // The counters stay as the other screens know them.
