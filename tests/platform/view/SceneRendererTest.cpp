@@ -66,18 +66,22 @@ TEST_F(SceneRendererTest, OverlaySpritesDrawAmongTheScreenCanvasesByOrder) {
                                                 "sprite hand", "sprite ui/dialog"}));
 }
 
-// A pointer over the first entry of a list is not covered by the second one.
-TEST_F(SceneRendererTest, AnInnerCanvasDrawnOnTopComesAfterTheRestOfItsCanvas) {
+// A pointer over the first entry of a list is not covered by the second one, and stays inside the
+// list's viewport.
+TEST_F(SceneRendererTest, AnInnerCanvasDrawnOnTopComesAfterTheRestOfItsCanvasClippedWhereItStands) {
     load(std::string(R"({"objects": [)") + kCamera + "," +
          R"({"name": "Shop", "components": [{"type": "Canvas"}], "children": [
-              {"name": "First", "components": [{"type": "RectTransform"}, {"type": "Image", "sprite": "first"}],
-               "children": [{"name": "Hand", "components": [{"type": "RectTransform"}, {"type": "Canvas", "drawOnTop": true}],
-                 "children": [{"name": "Picture", "components": [{"type": "RectTransform"}, {"type": "Image", "sprite": "hand"}]}]}]},
+              {"name": "View", "components": [{"type": "RectTransform", "sizeDelta": [200, 200]},
+                                              {"type": "ScrollRect", "content": "./View/Content"}],
+               "children": [{"name": "Content", "components": [{"type": "RectTransform", "sizeDelta": [200, 200]}],
+                 "children": [{"name": "First", "components": [{"type": "RectTransform"}, {"type": "Image", "sprite": "first"}],
+                   "children": [{"name": "Hand", "components": [{"type": "RectTransform"}, {"type": "Canvas", "drawOnTop": true}],
+                     "children": [{"name": "Picture", "components": [{"type": "RectTransform"}, {"type": "Image", "sprite": "hand"}]}]}]}]}]},
               {"name": "Second", "components": [{"type": "RectTransform"}, {"type": "Image", "sprite": "second"}]}]},
             {"name": "Dialog", "components": [{"type": "Canvas", "sortingOrder": 1}], "children": [
               {"name": "Panel", "components": [{"type": "RectTransform"}, {"type": "Image", "sprite": "dialog"}]}]}]})");
-    EXPECT_EQ(draw(),
-              (std::vector<std::string>{"sprite first", "sprite second", "sprite hand", "sprite dialog"}));
+    EXPECT_EQ(draw(), (std::vector<std::string>{"clip on", "sprite first", "clip off", "sprite second",
+                                                "clip on", "sprite hand", "clip off", "sprite dialog"}));
 }
 
 TEST_F(SceneRendererTest, SpritesTakeTheirSizeScaleTurnAndMirror) {
