@@ -9,7 +9,7 @@
 namespace platform {
 
 PreferenceStore::OpenResult PreferenceStore::open(const std::filesystem::path& file,
-                                                  SaveRecovery::Opener opener) {
+                                                  SaveRecovery::Opener opener, LogSyncer::Clock clock) {
     assert(file.has_filename() && "open needs the path of the save file");
     if (!file.has_filename())
         return {nullptr, {"Cannot open the save: no file name given (\"" + file.string() + "\")."}};
@@ -17,7 +17,7 @@ PreferenceStore::OpenResult PreferenceStore::open(const std::filesystem::path& f
     OpenResult result{nullptr, std::move(recovered.report)};
     if (!recovered.db) return result;
     std::unique_ptr<PreferenceStore> store(
-        new PreferenceStore(std::move(recovered.db), file, std::move(opener)));
+        new PreferenceStore(std::move(recovered.db), file, std::move(opener), std::move(clock)));
     if (!store->prepare(result.report)) return result;
     store->load(result.report);
     store->start_ = recovered.start;
@@ -30,9 +30,9 @@ PreferenceStore::~PreferenceStore() = default;
 bool PreferenceStore::prepare(std::vector<std::string>& report) {
     // Write-ahead log with synchronous=NORMAL: a commit appends to the log without waiting for the
     // disk. It survives the process being killed at any moment (the log is replayed on the next
-    // open); a power cut or an OS crash may roll back the last few commits. Neither corrupts the
-    // file. Where the log is not available, the rollback journal with synchronous=FULL gives the
-    // same guarantees, only slower.
+    // open); a power cut or an OS crash rolls back the commits not yet synced by logSync_. Neither
+    // corrupts the file. Where the log is not available, the rollback journal with
+    // synchronous=FULL syncs every commit: safer, only slower.
     SqliteStatement mode = db_->prepare("PRAGMA journal_mode=WAL");
     const bool wal = mode.valid() && mode.step() == SQLITE_ROW && mode.columnText(0) == "wal";
     mode = {};
@@ -61,7 +61,24 @@ bool PreferenceStore::prepare(std::vector<std::string>& report) {
         }
     }
     startLog();  // a failure here shows again, and is reported, at the first commit
+    if (wal) startLogSync();
     return true;
+}
+
+// The sync thread calls the log file's own sync. In exclusive locking mode the log stays open until
+// the database closes, and closeDatabase() stops the thread first. The file's methods are not the
+// connection's: calling them from the thread leaves the connection to the frame thread alone.
+void PreferenceStore::startLogSync() {
+    sqlite3_file* log = nullptr;
+    sqlite3_file_control(db_->handle(), "main", SQLITE_FCNTL_JOURNAL_POINTER, &log);
+    if (!log || !log->pMethods) {
+        // No file to sync from the side: every commit waits for the disk instead.
+        db_->exec("PRAGMA synchronous=FULL");
+        return;
+    }
+    const auto sync = [log] { return log->pMethods->xSync(log, SQLITE_SYNC_NORMAL) == SQLITE_OK; };
+    sync();  // here, once: the first sync of a new log also syncs its folder
+    logSync_ = std::make_unique<LogSyncer>(sync, clock_);
 }
 
 // A log file that is new, or starts over after a checkpoint, has its header synced (and, when new,
@@ -225,6 +242,7 @@ bool PreferenceStore::commit() {
     clearPending_ = false;
     lastError_.clear();
     quietFrames_ = 0;
+    if (logSync_) logSync_->noteCommit();
     if (walPages_ >= kMaxWalPages) checkpoint();
     return true;
 }
@@ -235,6 +253,7 @@ int PreferenceStore::onWalCommit(void* self, sqlite3* /*db*/, const char* /*name
 }
 
 void PreferenceStore::noteQuietFrame() {
+    if (logSync_) logSync_->noteFrame();
     if (walPages_ == 0 || ++quietFrames_ < kQuietFramesForCheckpoint) return;
     checkpoint();
 }
@@ -245,10 +264,18 @@ bool PreferenceStore::checkpoint() {
     int logPages = 0, folded = 0;
     const int rc =
         sqlite3_wal_checkpoint_v2(db_->handle(), nullptr, SQLITE_CHECKPOINT_PASSIVE, &logPages, &folded);
-    if (rc != SQLITE_OK) return false;
-    if (folded < logPages) return true;
-    walPages_ = 0;
-    return startLog();
+    if (rc == SQLITE_OK && folded >= logPages) {
+        // The checkpoint synced the log before folding it and the file after.
+        if (logSync_) logSync_->noteSynced();
+        walPages_ = 0;
+        return startLog();
+    }
+    const bool synced = !logSync_ || logSync_->syncNow();
+    return rc == SQLITE_OK && synced;
+}
+
+void PreferenceStore::waitForLogSync() {
+    if (logSync_) logSync_->waitForSync();
 }
 
 std::vector<PrefEntry> PreferenceStore::entries() const {
@@ -260,6 +287,7 @@ std::vector<PrefEntry> PreferenceStore::entries() const {
 }
 
 void PreferenceStore::closeDatabase() {
+    logSync_.reset();
     for (SqliteStatement* statement :
          {&begin_, &commit_, &rollback_, &upsert_, &erase_, &clear_, &startLog_, &endLog_})
         *statement = SqliteStatement{};

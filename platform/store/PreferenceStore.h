@@ -7,6 +7,10 @@
 // focus loss and scene change. Destroying the store without commit() drops the uncommitted writes,
 // as a crash would. Main thread only.
 //
+// A commit survives the process being killed at once, and a power cut once the log is synced: a
+// thread of the store (LogSyncer) does that about a second after a commit, so a power cut loses at
+// most two seconds of play, and checkpoint() does it at once.
+//
 // Folding the write-ahead log back into the file waits for the disk, so it never happens inside a
 // commit: the app calls checkpoint() when the game is quiet (noteQuietFrame() counts the frames
 // that wrote nothing) or goes to the background. Only a log grown past kMaxWalPages in a long busy
@@ -21,6 +25,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "platform/store/LogSyncer.h"
 #include "platform/store/PrefValue.h"
 #include "platform/store/SaveRecovery.h"
 #include "platform/store/SqliteConnection.h"
@@ -36,8 +41,10 @@ public:
     };
 
     // Checks the save, backs it up or recovers it (see SaveRecovery), then reads it whole. A save
-    // that does not exist yet starts empty. `opener` stands in for how files are opened (tests).
-    static OpenResult open(const std::filesystem::path& file, SaveRecovery::Opener opener = {});
+    // that does not exist yet starts empty. `opener` stands in for how files are opened and `clock`
+    // for the time the log's sync waits on (tests); the default is the device's steady clock.
+    static OpenResult open(const std::filesystem::path& file, SaveRecovery::Opener opener = {},
+                           LogSyncer::Clock clock = {});
 
     ~PreferenceStore();
     PreferenceStore(const PreferenceStore&) = delete;
@@ -68,8 +75,12 @@ public:
     // The end of a frame that committed nothing: after kQuietFramesForCheckpoint of them in a row
     // the log is folded into the file.
     void noteQuietFrame();
-    // Folds the log into the file now (syncing both); false when SQLite refused.
+    // Folds the log into the file now, syncing both, and waits for that: going to the background.
+    // When SQLite cannot fold it all the log is still synced. False when either failed.
     bool checkpoint();
+    // Waits until the syncs of the log asked for so far are done; tests that step frames on a
+    // virtual clock call it to stand for a disk that is quick.
+    void waitForLogSync();
     // Pages in the log not yet folded into the file.
     int walPages() const { return walPages_; }
     static constexpr int kQuietFramesForCheckpoint = 30;
@@ -100,8 +111,8 @@ private:
     using KeySet = std::unordered_set<std::string, KeyHash, std::equal_to<>>;
 
     PreferenceStore(std::unique_ptr<SqliteConnection> db, std::filesystem::path file,
-                    SaveRecovery::Opener opener)
-        : file_(std::move(file)), opener_(std::move(opener)), db_(std::move(db)) {}
+                    SaveRecovery::Opener opener, LogSyncer::Clock clock)
+        : file_(std::move(file)), opener_(std::move(opener)), clock_(std::move(clock)), db_(std::move(db)) {}
     bool reopen(std::vector<std::string>& report);
     void closeDatabase();
     bool prepare(std::vector<std::string>& report);
@@ -112,10 +123,12 @@ private:
     bool writeRow(const std::string& key);
     bool run(SqliteStatement& statement);
     bool startLog();
+    void startLogSync();
     static int onWalCommit(void* self, sqlite3* db, const char* name, int pages);
 
     std::filesystem::path file_;
     SaveRecovery::Opener opener_;
+    LogSyncer::Clock clock_;
     std::unique_ptr<SqliteConnection> db_;  // null only after a replaced save failed to open again
     // Prepared once; declared after db_ so they are finalized before it closes.
     SqliteStatement begin_, commit_, rollback_, upsert_, erase_, clear_, startLog_, endLog_;
@@ -126,6 +139,8 @@ private:
     int walPages_ = 0;
     int quietFrames_ = 0;
     SaveRecovery::Start start_ = SaveRecovery::Start::AsSaved;
+    // Syncs the log file of db_; declared last so that it stops before the database closes.
+    std::unique_ptr<LogSyncer> logSync_;
 };
 
 }  // namespace platform
