@@ -47,7 +47,9 @@ const std::vector<TagRenderers>& renderersByTag() {
          true},
         {{tag::kGieng, tag::kTrangtri}, {{{0}, 6}, {{1}, 5}}, true},
         {{tag::kOdat, tag::kOdat2, tag::kOdat3, tag::kOdatKhoa}, {{{}, 4}, {{0}, 5}}, true},
-        {{tag::kRac}, {{{}, 5}, {{0}, 4}}, false},
+        // Rubbish draws its picture on child 0 (it sways there, off the collider) where its own
+        // sprite used to be.
+        {{tag::kRac}, {{{}, 5}, {{0}, 5}}, false},
         {{tag::kHangraoInstan, tag::kRoadInstan}, {{{0, 0}, 6}, {{0, 1}, 5}}, true},
         {{tag::kPets}, {{{}, 10}, {{0}, 9}}, true},
         {{tag::kChuong}, penSlots(), true},

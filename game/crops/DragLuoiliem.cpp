@@ -37,7 +37,15 @@ void DragLuoiliem::onDrag(platform::PointerEventData&) {
     const PlayerPrefsController* prefs = PlayerPrefsController::instance;
     if (prefs && prefs->checkHuongdan() && !thucan)
         if (GameManagerControll* gm = GameManagerControll::instance) gm->destroyHand();
-    if (!thucan) scene().destroy(&gameObject());
+    if (!thucan) scene().destroy(&toolPanelOrSelf());
+}
+
+// One panel yields one tool: the bubble the tool came out of goes with it, or it would stay
+// empty over the plot until it times out. A button outside the shown panel goes alone.
+platform::GameObject& DragLuoiliem::toolPanelOrSelf() {
+    const GameManagerControll* gm = GameManagerControll::instance;
+    platform::GameObject* panel = gm ? gm->dialogTime.get() : nullptr;
+    return panel && gameObject().isDescendantOf(panel) ? *panel : gameObject();
 }
 
 }  // namespace game

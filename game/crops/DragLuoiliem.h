@@ -1,7 +1,7 @@
 #pragma once
 // The drag button of a tool panel over a farm object: dragging it spawns the tool that follows
 // the finger (sickle or basket by default; a feed bag, the watering can, a map tool or the
-// shovel by its flags). One panel gives one tool: the button goes with its first drag (a feed
+// shovel by its flags). One panel gives one tool: the panel goes with its first drag (a feed
 // bag's spawner removes its panel instead).
 #include "game/core/CarriedItem.h"
 #include "platform/input/PointerHandlers.h"
@@ -25,6 +25,9 @@ public:
     void setCarriedItem(int id) override { idtuita = id; }
 
     void onDrag(platform::PointerEventData& e) override;
+
+private:
+    platform::GameObject& toolPanelOrSelf();
 };
 
 }  // namespace game

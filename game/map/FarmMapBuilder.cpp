@@ -5,6 +5,7 @@
 
 #include "game/core/CropLinks.h"
 #include "game/core/GameManagerControll.h"
+#include "game/map/FirstView.h"
 #include "game/map/GameManagerMap.h"
 #include "game/map/LockmapControll.h"
 #include "game/map/MouseDownLockmap.h"
@@ -13,6 +14,8 @@
 #include "game/state/GameContent.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/SceneSerializer.h"
+#include "platform/view/Camera.h"
+#include "platform/view/SpriteRenderer.h"
 
 namespace game {
 
@@ -22,6 +25,12 @@ using nlohmann::json;
 
 // The houses this map places; the warehouse and the order board belong to the trade.
 constexpr std::array<const char*, 2> kFixedHouses{"nhachinh", "nhapets"};
+
+// A rubbish object draws its picture on a child (which sways while the object stands still).
+void setPicture(platform::GameObject& rubbish, const std::string& sprite) {
+    if (auto* picture = rubbish.getComponentInChildren<platform::SpriteRenderer>(true))
+        picture->sprite = sprite;
+}
 
 json point(MapPoint p) { return json::array({p.x, p.y}); }
 json point(MapPoint p, MapPoint origin) { return json::array({p.x - origin.x, p.y - origin.y}); }
@@ -105,6 +114,9 @@ platform::GameObject* FarmMapBuilder::buildPiece(const json& def, platform::Game
 }
 
 void FarmMapBuilder::build(const ContentDatabase& db) {
+    // Before anything starts: the background and the interface read the zoom when they start.
+    if (platform::Camera* cam = platform::Camera::main(scene()))
+        showFirstView(*cam, db.map.camera, engine().screenWidth(), engine().screenHeight());
     buildGrid(db);
     buildHouses(db);
     if (platform::GameObject* p = petPlace.get()) p->setPosition({db.map.petPlace.x, db.map.petPlace.y, 0});
@@ -154,28 +166,27 @@ void FarmMapBuilder::buildAreas(const ContentDatabase& db) {
     for (const LockedArea& a : db.lockedAreas) {
         json outline = json::array();
         for (const MapPoint& p : a.polygon) outline.push_back(point(p, a.position));
-        json rubbish = json::array();
-        for (const Rubbish& r : a.rac)
-            rubbish.push_back(
-                {{"prefab", "map_rac_" + r.kind},
-                 {"name", r.name},
-                 {"position", point(r.position, a.position)},
-                 {"components", json::array({{{"type", "SpriteRenderer"}, {"sprite", r.sprite}}})}});
-        const json def{
-            {"prefab", "map_lockmap"},
-            {"name", "Lockmap " + std::to_string(a.idmap)},
-            {"position", point(a.position)},
-            {"components",
-             json::array(
-                 {{{"type", "SpriteRenderer"}, {"sprite", a.sprite}},
-                  {{"type", "PolygonCollider2D"}, {"points", outline}},
-                  {{"type", "MouseDownLockmap"}, {"idmap", a.idmap}, {"level", a.level}, {"coin", a.coin}}})},
-            {"children", rubbish}};
+        const json def{{"prefab", "map_lockmap"},
+                       {"name", "Lockmap " + std::to_string(a.idmap)},
+                       {"position", point(a.position)},
+                       {"components", json::array({{{"type", "SpriteRenderer"}, {"sprite", a.sprite}},
+                                                   {{"type", "PolygonCollider2D"}, {"points", outline}},
+                                                   {{"type", "MouseDownLockmap"},
+                                                    {"idmap", a.idmap},
+                                                    {"level", a.level},
+                                                    {"coin", a.coin}}})}};
         platform::GameObject* area = buildPiece(def, lockmaps.get());
         if (!area) continue;
         auto* lock = area->getComponent<MouseDownLockmap>();
-        for (int i = 0; i < area->childCount(); ++i)
-            if (auto* rac = area->child(i)->getComponent<MouseDownRac>()) rac->mouseDownLockmap = lock;
+        for (const Rubbish& r : a.rac) {
+            platform::GameObject* rubbish = buildPiece({{"prefab", "map_rac_" + r.kind},
+                                                        {"name", r.name},
+                                                        {"position", point(r.position, a.position)}},
+                                                       area);
+            if (!rubbish) continue;
+            if (auto* rac = rubbish->getComponent<MouseDownRac>()) rac->mouseDownLockmap = lock;
+            setPicture(*rubbish, r.sprite);
+        }
 
         json pieces = json::array();
         for (MapPoint p : fogPoints(a)) pieces.push_back({{"prefab", "map_fog"}, {"position", point(p)}});

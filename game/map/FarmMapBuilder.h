@@ -1,9 +1,9 @@
 #pragma once
 // Builds the farm map from the content (content/map.json and content/lockedareas.json) when the
-// play scene wakes: the placement grid's cells, the fixed main house and pet house, the pet's
-// place, and the locked map areas with their fog and rubbish. Each piece comes from its template
-// (content/prefabs/map_*.json) placed where the content says. It then hands the game manager the map's
-// containers and templates that the scene left empty.
+// play scene wakes: the camera's first view, the placement grid's cells, the fixed main house and
+// pet house, the pet's place, and the locked map areas with their fog and rubbish. Each piece comes
+// from its template (content/prefabs/map_*.json) placed where the content says. It then hands the
+// game manager the map's containers and templates that the scene left empty.
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>

@@ -40,7 +40,13 @@ void MouseDownRac::fields(platform::FieldVisitor& v) {
 }
 
 void MouseDownRac::start() {
-    if (gameObject().getComponent<platform::Animator>()) startRoutine(delayAnim());
+    if (animator()) startRoutine(delayAnim());
+}
+
+// The picture sways on a child so the collider's object stands still; an animator on the object
+// itself still counts.
+platform::Animator* MouseDownRac::animator() const {
+    return gameObject().getComponentInChildren<platform::Animator>(true);
 }
 
 int MouseDownRac::idmap() const {
@@ -115,7 +121,7 @@ platform::Routine MouseDownRac::delayXoarac(int idvp) {
     const std::string name = gameObject().name();
     if (isTreeName(name)) {
         playSound(kFellSound);
-        if (auto* animator = gameObject().getComponent<platform::Animator>()) animator->setTrigger("caydo");
+        if (platform::Animator* fall = animator()) fall->setTrigger("caydo");
     }
     co_await platform::WaitSeconds{kFallSeconds};
     GameManagerControll* gm = GameManagerControll::instance;
@@ -127,10 +133,9 @@ platform::Routine MouseDownRac::delayXoarac(int idvp) {
 }
 
 platform::Routine MouseDownRac::delayAnim() {
-    auto* animator = gameObject().getComponent<platform::Animator>();
-    animator->setEnabled(false);
+    animator()->setEnabled(false);
     co_await platform::WaitSeconds{engine().random().rangeFloat(0, kMaxAnimDelay)};
-    if (auto* a = gameObject().getComponent<platform::Animator>()) a->setEnabled(true);
+    if (platform::Animator* a = animator()) a->setEnabled(true);
 }
 
 }  // namespace game

@@ -10,6 +10,10 @@
 #include "platform/physics/TriggerListener.h"
 #include "platform/scene/GameObject.h"
 
+namespace platform {
+class Animator;
+}
+
 namespace game {
 
 class MouseDownLockmap;
@@ -52,6 +56,7 @@ private:
     platform::Routine delayXoarac(int idvp);
     platform::Routine delayAnim();
     void setColliderEnabled(bool on);
+    platform::Animator* animator() const;
 
     TapRule tap_;
 };

@@ -51,6 +51,8 @@ void DialogDaily::showButtons() {
         const bool isNext = static_cast<int>(i) == next;
         if (auto* group = b->getComponent<platform::CanvasGroup>()) group->alpha = isNext ? 1 : kWaitingAlpha;
         if (auto* button = b->getComponent<platform::Button>()) button->interactable = isNext;
+        if (platform::GameObject* tick = b->findInDescendants("Tick"))
+            tick->setActive(prefs && checkDayDaNhan(*prefs, static_cast<int>(i)));
         if (i < rewardDay.size())
             if (platform::GameObject* amount = b->findInDescendants("Amount"))
                 if (auto* text = amount->getComponent<platform::Text>())

@@ -17,7 +17,7 @@ public:
     bool onButton(std::string_view handler, int argument) override;
 
     // Day buttons by reward index, each with a Button and a CanvasGroup; a text named "Amount"
-    // inside a button shows what it pays.
+    // inside a button shows what it pays, an object named "Tick" shows once the day is claimed.
     std::vector<platform::Ref<platform::GameObject>> arBtnDaily;
     std::vector<int> rewardDay;  // amounts by reward index; the content's when the scene sets none
     int day = 0, month = 0, year = 0;

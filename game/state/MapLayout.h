@@ -11,7 +11,8 @@ namespace game {
 
 struct CameraSetup {
     MapPoint position;
-    float orthographicSize = 5.5f;
+    float orthographicSize = 5.5f;  // the least zoom of the first view
+    MapPoint frame;                 // the world size around `position` the first view shows whole
     float minOrthographicSize = 3.0f;
     float maxOrthographicSize = 8.0f;
     MapPoint boundsMin;

@@ -22,6 +22,9 @@ std::string textField(const nlohmann::json& entry, const char* field) {
 void readCamera(EntryReader& r, CameraSetup& c) {
     c.position = r.point("position");
     c.orthographicSize = r.number("orthographicSize");
+    c.frame = r.point("frame");
+    if (r.ok() && !(c.frame.x > 0 && c.frame.y > 0))
+        r.problem("frame", "must be a width and a height above 0");
     c.minOrthographicSize = r.number("minOrthographicSize");
     c.maxOrthographicSize = r.number("maxOrthographicSize");
     c.boundsMin = r.point("boundsMin");

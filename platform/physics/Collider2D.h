@@ -30,6 +30,9 @@ public:
 
     // True while the collider takes part in overlaps and queries.
     bool inWorld() const { return world_ != nullptr; }
+    // How many times the world has brought this collider's body up to date (placed, re-posed or
+    // rebuilt); a collider whose object stands still keeps its count.
+    std::uint64_t syncCount() const { return syncCount_; }
 
     Vec2 offset;
     // Kept for scene files; solid colliders are not simulated, every collider acts as a trigger.
@@ -57,6 +60,7 @@ private:
     Vec2 syncedPosition_;
     float syncedRotation_ = 0;
     ColliderGeometry syncedGeometry_;
+    std::uint64_t syncCount_ = 0;
 };
 
 }  // namespace platform

@@ -217,6 +217,7 @@ void PhysicsWorld::syncCollider(Collider2D& c) {
     c.keepShapeFields();
     c.syncedAt_ = GameObject::transformClock();
     c.synced_ = true;
+    ++c.syncCount_;
 }
 
 // A change of body type is also rebuilt from scratch: Box2D looks for the new body's contacts on

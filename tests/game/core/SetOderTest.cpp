@@ -52,7 +52,7 @@ TEST_F(SetOderTest, EachTagOffsetsItsListedRenderers) {
     } cases[] = {
         {"datkhoa", 5, -1000, -1000}, {"nha", 5, 4, -1000},       {"maysua", -1000, 3, 2},
         {"nhakho", -1000, 3, 2},      {"gieng", -1000, 6, 5},     {"trangtri", -1000, 6, 5},
-        {"odat3", 4, 5, -1000},       {"odat-khoa", 4, 5, -1000}, {"rac", 5, 4, -1000},
+        {"odat3", 4, 5, -1000},       {"odat-khoa", 4, 5, -1000}, {"rac", 5, 5, -1000},
         {"pets", 10, 9, -1000},       {"cay", 7, 8, 6},           {"Untagged", -1000, -1000, -1000},
     };
     for (const auto& c : cases) {

@@ -19,6 +19,7 @@ std::string screenshotPath(const std::string& name) {
 }
 
 TEST(CropScreenshots, PlantedFieldSicklePanelAndSeedBar) {
+    const std::string kPlot0 = "\"type:OdatControll[idOdat=0,loodat=Odat dat]\"";
     // Ripe wheat, wheat sown 14 and 7 s ago, corn just sown, a bought plot with carrots.
     const int now = 16880400;
     Farm farm({{"level", 9},
@@ -42,12 +43,14 @@ TEST(CropScreenshots, PlantedFieldSicklePanelAndSeedBar) {
     platform::Camera& cam = *platform::Camera::main(*farm.game.scene());
     cam.gameObject().setPosition({-3.6f, 5.6f, cam.gameObject().position().z});
     cam.orthographicSize = 3.5f;
-    farm.run("wait 1.5\nscreenshot " + screenshotPath("crops_field.png") +
-             "\ntap \"type:OdatControll[idOdat=0,loodat=Odat dat]\"\nwait 0.6\nscreenshot " +
-             screenshotPath("crops_sickle_panel.png") +
+    farm.run("wait 1.5\nscreenshot " + screenshotPath("crops_field.png") + "\ntap " + kPlot0 +
+             "\nwait 0.6\nscreenshot " + screenshotPath("crops_sickle_panel.png") +
+             "\npress type:DragLuoiliem\nmove " + kPlot0 + "\nframes 3\nmove " + kPlot0 +
+             "\nrelease\nwait 0.3\nscreenshot " + screenshotPath("crops_sickle_harvested.png") +
              "\nwait 5\ntap \"type:OdatControll[idOdat=2,loodat=Odat dat]\"\nwait 0.6\nscreenshot " +
              screenshotPath("crops_seed_bar.png"));
-    for (const char* shot : {"crops_field.png", "crops_sickle_panel.png", "crops_seed_bar.png"})
+    for (const char* shot :
+         {"crops_field.png", "crops_sickle_panel.png", "crops_sickle_harvested.png", "crops_seed_bar.png"})
         EXPECT_TRUE(std::filesystem::exists(screenshotPath(shot))) << shot;
 }
 

@@ -87,6 +87,25 @@ TEST(Sickle, SwingsWhileOverARipePlotOfTheFirstField) {
         << "the camera is free once the tool is gone";
 }
 
+// The sickle left its bubble behind, empty, over the harvested plot until the bubble timed out.
+TEST(Sickle, ItsBubbleGoesOnceTheSickleIsOutAndTheFieldIsHarvested) {
+    Farm farm(all(ripe(kFirst, 0, kWheat), ripe(kFirst, 3, kWheat)));
+    farm.run("tap " + plotSel(kFirst, 0) + "\nwait 0.5");
+    platform::GameObject* bubble = farm.gm().dialogTime.get();
+    ASSERT_NE(bubble, nullptr);
+    EXPECT_TRUE(bubble->isDescendantOf(&farm.plot(kFirst, 0)->gameObject()));
+    farm.run("press type:DragLuoiliem\nmove " + plotSel(kFirst, 0) + "\nframes 3\nmove " +
+             plotSel(kFirst, 3) + "\nframes 3\nmove " + plotSel(kFirst, 3) + "\nframes 3");
+    EXPECT_EQ(farm.saved(keyCayOdat(kFirst, 0)), 0);
+    EXPECT_EQ(farm.saved(keyCayOdat(kFirst, 3)), 0);
+    EXPECT_EQ(farm.gm().dialogTime.get(), nullptr) << "no bubble while the sickle is out";
+    farm.run("move " + plotSel(kFirst, 3) + "\nrelease\nwait 0.2");
+    EXPECT_EQ(farm.game.find("type:DragLuoiliem"), nullptr);
+    for (OdatControll* p : farm.game.scene()->root().getComponentsInChildren<OdatControll>())
+        EXPECT_EQ(p->gameObject().findInDescendants("objLuoiliem(Clone)"), nullptr) << p->gameObject().name();
+    EXPECT_EQ(farm.plot(kFirst, 0)->ttodat, "null");
+}
+
 TEST(WateringCan, WatersEveryWaitingTreeItPassesOncePerCan) {
     const int now = 16880400;  // 2026-06-15 09:00:00
     Farm farm(all(waiting(0, now), waiting(1, now),

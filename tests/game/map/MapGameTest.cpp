@@ -9,6 +9,9 @@
 #include "game/map/GameManagerMap.h"
 #include "game/map/MouseDownLuoi.h"
 #include "game/map/RubbishTools.h"
+#include "game/state/GameContent.h"
+#include "platform/anim/Animator.h"
+#include "platform/app/GameSession.h"
 #include "platform/physics/PolygonCollider2D.h"
 #include "platform/scene/Engine.h"
 #include "platform/ui/Image.h"
@@ -93,6 +96,102 @@ TEST(MapStart, OpenAreaAndClearedRubbishComeBackAtStart) {
     for (int i = 0; i < locked->gameObject().childCount(); ++i)
         EXPECT_FALSE(colliderOn(locked->gameObject().child(i)->getComponent<MouseDownRac>()))
             << "rubbish of a locked area cannot be tapped";
+}
+
+std::vector<MouseDownRac*> allRubbish(const MapGame& map) {
+    return map.game.scene()->root().getComponentsInChildren<MouseDownRac>();
+}
+
+// The object that draws a rubbish object's picture.
+const platform::GameObject& pictureOf(const MouseDownRac& rac) {
+    return rac.gameObject().getComponentInChildren<platform::SpriteRenderer>()->gameObject();
+}
+
+// The swaying rubbish moved the object that carries its collider, so the physics world re-posed
+// and rebuilt every rubbish collider at every step for a motion no tool can see.
+TEST(MapStart, RubbishSwaysWithoutTouchingItsCollider) {
+    MapGame map;
+    const int areas = static_cast<int>(LockmapControll::instance->arrLockmap.size());
+    for (int i = 0; i < areas; ++i) map.game.prefs().setInt("lockmap" + std::to_string(i), 1);
+    map.restart();
+    map.game.wait(MouseDownRac::kMaxAnimDelay + 0.5);  // every sway has started
+    struct Seen {
+        MouseDownRac* rac;
+        std::uint64_t syncs;
+        platform::Vec3 spriteScale;
+        float spriteRotation;
+    };
+    std::vector<Seen> before;
+    for (MouseDownRac* rac : allRubbish(map)) {
+        const auto* collider = rac->gameObject().getComponent<platform::PolygonCollider2D>();
+        ASSERT_TRUE(collider && collider->inWorld()) << rac->gameObject().name();
+        const platform::GameObject& sprite = pictureOf(*rac);
+        before.push_back({rac, collider->syncCount(), sprite.localScale(), sprite.localRotation()});
+    }
+    ASSERT_GT(before.size(), 50u);
+    map.game.wait(0.7);
+    int animated = 0, swaying = 0;
+    for (const Seen& s : before) {
+        const platform::GameObject& o = s.rac->gameObject();
+        EXPECT_EQ(o.getComponent<platform::PolygonCollider2D>()->syncCount(), s.syncs) << o.name();
+        const platform::GameObject& sprite = pictureOf(*s.rac);
+        animated += sprite.getComponent<platform::Animator>() != nullptr;
+        swaying += !(sprite.localScale() == s.spriteScale) || sprite.localRotation() != s.spriteRotation;
+    }
+    EXPECT_GT(animated, 20);
+    EXPECT_EQ(swaying, animated) << "the pictures still sway";
+}
+
+TEST(MapAreas, AFelledTreeFallsInItsPictureWhileItsColliderStaysPut) {
+    MapGame map;
+    map.game.prefs().setInt("lockmap0", 1);
+    map.game.prefs().setInt("vpkho78", 1);  // a saw
+    map.restart();
+    map.lookAt({8.5f, -0.5f});
+    MouseDownRac* tree = map.rubbish(0, "Cay 1");
+    ASSERT_NE(tree, nullptr);
+    const platform::Vec3 at = tree->gameObject().position();
+    map.run(
+        "tap \"name:Map/Lockmaps/Lockmap 0/Cay 1\"\nwait 0.1\npress type:DragLuoiliem\n"
+        "move \"name:Map/Lockmaps/Lockmap 0/Cay 1\"\nwait 0.3\nrelease\nwait 0.4");
+    const platform::GameObject& picture = pictureOf(*tree);
+    EXPECT_EQ(picture.getComponent<platform::Animator>()->currentState(), "fall");
+    EXPECT_LT(picture.localRotation(), -10) << "the picture tips over";
+    EXPECT_EQ(tree->gameObject().localRotation(), 0);
+    EXPECT_EQ(tree->gameObject().position(), at);
+    map.game.wait(1.5);
+    EXPECT_EQ(map.rubbish(0, "Cay 1"), nullptr);
+    EXPECT_EQ(map.saved("xoarac00"), 1);
+}
+
+// The farm opened on empty grass below the houses, with the field cut off at the left.
+TEST(MapStart, FirstViewHoldsTheFieldAndTheHousesOnEveryPhoneShape) {
+    const struct {
+        const char* screen;
+        int width, height;
+        bool whole;  // each piece whole in view, not only its middle
+    } screens[] = {{"4:3", 1440, 1080, false}, {"16:9", 1920, 1080, true}, {"21:9", 2520, 1080, true}};
+    for (const auto& s : screens) {
+        MapGame map;
+        map.game.session().setScreenSize(s.width, s.height);
+        map.restart();
+        const MapLayout& layout = gameContent().map;  // the content of this start
+        const platform::Camera& cam = *platform::Camera::main(*map.game.scene());
+        auto inView = [&](MapPoint p) {
+            const platform::Vec2 at = cam.worldToScreen({p.x, p.y});
+            return at.x >= 0 && at.x <= static_cast<float>(s.width) && at.y >= 0 &&
+                   at.y <= static_cast<float>(s.height);
+        };
+        auto expectShown = [&](MapPoint centre, MapPoint size, const std::string& what) {
+            const float w = s.whole ? size.x / 2 : 0, h = s.whole ? size.y / 2 : 0;
+            for (MapPoint corner :
+                 {MapPoint{centre.x - w, centre.y - h}, MapPoint{centre.x + w, centre.y + h}})
+                EXPECT_TRUE(inView(corner)) << s.screen << ": " << what;
+        };
+        for (const StartingPlot& plot : layout.startingPlots)
+            expectShown(plot.position, {1.4f, 0.8f}, "plot " + std::to_string(plot.idOdat));
+        for (const House& house : layout.houses) expectShown(house.position, house.size, house.name);
+    }
 }
 
 // Only the value 1 opens an area.

@@ -1,8 +1,9 @@
-// The tables and arithmetic of the map: which tool clears which rubbish, the saved map keys and
-// the background fill.
+// The tables and arithmetic of the map: which tool clears which rubbish, the saved map keys, the
+// background fill and the first view's zoom.
 #include <gtest/gtest.h>
 
 #include "game/map/BgrScaler.h"
+#include "game/map/FirstView.h"
 #include "game/map/RubbishTools.h"
 #include "game/state/MapPrefs.h"
 
@@ -50,6 +51,26 @@ TEST(MapPrefs, KeysJoinNumbersWithoutSeparator) {
     EXPECT_EQ(keyXoarac(0, 4), "xoarac04");
     // The content keeps area numbers to one digit because these two would meet.
     EXPECT_EQ(keyXoarac(1, 12), keyXoarac(11, 2));
+}
+
+TEST(FirstView, ZoomsOutUntilTheFrameFitsTheScreenWithinTheZoomLimits) {
+    CameraSetup setup;
+    setup.orthographicSize = 5.5f;
+    setup.maxOrthographicSize = 8;
+    setup.frame = {20, 8};
+    const struct {
+        const char* screen;
+        float aspect, size;
+    } cases[] = {
+        {"21:9, wide enough at the starting zoom", 21.0f / 9, 5.5f},
+        {"16:9, just wider than the frame", 16.0f / 9, 5.625f},
+        {"4:3, as far out as the player may zoom", 4.0f / 3, 7.5f},
+        {"1:1, held at the widest zoom", 1, 8},
+        {"unknown", 0, 5.5f},
+    };
+    for (const auto& c : cases) EXPECT_NEAR(firstViewSize(setup, c.aspect), c.size, 1e-4f) << c.screen;
+    setup.frame = {10, 14};
+    EXPECT_FLOAT_EQ(firstViewSize(setup, 16.0f / 9), 7) << "a tall frame sets the height";
 }
 
 TEST(BgrScaler, FillScaleCoversTheView) {

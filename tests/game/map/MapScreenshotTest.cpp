@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/map/GameManagerMap.h"
+#include "platform/app/GameSession.h"
 #include "platform/view/Camera.h"
 #include "tests/game/map/MapFixture.h"
 
@@ -38,6 +39,29 @@ TEST(MapScreenshots, ToolPanelAndDiamondDialog) {
     map.run("wait 0.5\nscreenshot " + screenshotPath("map_diamond_dialog.png"));
     for (const char* shot : {"map_tool_panel.png", "map_tool_dragged.png", "map_diamond_dialog.png"})
         EXPECT_TRUE(std::filesystem::exists(screenshotPath(shot))) << shot;
+}
+
+// The view a farm opens on, on the narrowest and the widest phone screens, once the start-up
+// cover has gone: a new farm (the tutorial's greeting) and a returning player's farm.
+TEST(MapScreenshots, FirstViewOfTheFarm) {
+    struct Screen {
+        const char* name;
+        int width, height;
+    };
+    for (const std::string language : {"en", "vi"})
+        for (const Screen s :
+             {Screen{"4x3", 1440, 1080}, Screen{"16x9", 1920, 1080}, Screen{"21x9", 2520, 1080}}) {
+            for (const bool returning : {false, true}) {
+                MapGame map(returning, mapDef(language));
+                map.game.session().setScreenSize(s.width, s.height);
+                map.restart();
+                const std::string shot =
+                    std::string(returning ? "map_returning_view_" : "map_new_farm_view_") + s.name + "_" +
+                    language + ".png";
+                map.run("wait 1.3\nscreenshot " + screenshotPath(shot));
+                EXPECT_TRUE(std::filesystem::exists(screenshotPath(shot))) << shot;
+            }
+        }
 }
 
 }  // namespace

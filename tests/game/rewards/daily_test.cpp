@@ -131,14 +131,47 @@ TEST(DailyScript, AWeekOfClaims) {
     EXPECT_TRUE(r) << r.message;
 }
 
-TEST_F(Daily, Screenshot) {
-    play.prefs().setDayNextThuongngay(3);
-    for (int i = 0; i < 3; ++i) setDayDaNhan(play.prefs(), i, 1);
-    check();
-    const std::filesystem::path dir = std::filesystem::path(FARM_BINARY_DIR) / "screenshots";
-    std::filesystem::create_directories(dir);
-    run("wait 0.3\nscreenshot " + (dir / "daily_reward.png").string());
-    EXPECT_TRUE(std::filesystem::exists(dir / "daily_reward.png"));
+bool tickShown(const PlayGame& play, int index) {
+    const platform::GameObject* tick =
+        play.game.find("name:DailyCanvas/DialogDaily/Panel/Day" + std::to_string(index + 1) + "/Tick");
+    return tick && tick->activeInHierarchy();
+}
+
+// The claimed days showed nothing: only the dimming told them from the days still to come.
+TEST(DailyTicks, EveryDayClaimedThisWeekShowsItsTickAcrossRestarts) {
+    PlayGame play(Profile::AfterTutorial);
+    // Eight mornings from 28 July, one claim each; the eighth starts the week again.
+    const char* mornings[] = {"2026-07-28", "2026-07-29", "2026-07-31", "2026-08-01",
+                              "2026-08-02", "2026-08-03", "2026-08-04", "2026-08-05"};
+    for (int claimed = 0; claimed < 8; ++claimed) {
+        const auto r =
+            play.game.run(std::string("clock ") + mornings[claimed] + "T09:00:00\nrestart\nwait 1.1");
+        ASSERT_TRUE(r) << r.message;
+        ASSERT_TRUE(play.game.find("name:DailyCanvas/DialogDaily")->activeSelf()) << mornings[claimed];
+        for (int i = 0; i < kDailyDays; ++i)
+            EXPECT_EQ(tickShown(play, i), i < claimed % kDailyDays) << mornings[claimed] << " day " << i + 1;
+        const auto claim =
+            play.game.run("tap button:btnDailyClick(" + std::to_string(claimed % kDailyDays) + ")\nwait 0.7");
+        ASSERT_TRUE(claim) << claim.message;
+    }
+}
+
+TEST(DailyTicks, Screenshots) {
+    for (const std::string language : {"en", "vi"}) {
+        PlayGame play(Profile::AfterTutorial, playDef(language));
+        play.game.prefs().deleteKey("daygame62026");
+        play.prefs().setDayNextThuongngay(3);
+        for (int i = 0; i < 3; ++i) setDayDaNhan(play.prefs(), i, 1);
+        loadPhanthuongngay();
+        const std::filesystem::path dir = std::filesystem::path(FARM_BINARY_DIR) / "screenshots";
+        std::filesystem::create_directories(dir);
+        const std::filesystem::path shot = dir / ("daily_reward_" + language + ".png");
+        const auto r = play.game.run("wait 1.4\nscreenshot " + shot.string());
+        ASSERT_TRUE(r) << r.message;
+        EXPECT_TRUE(tickShown(play, 2));
+        EXPECT_FALSE(tickShown(play, 3));
+        EXPECT_TRUE(std::filesystem::exists(shot));
+    }
 }
 
 }  // namespace
