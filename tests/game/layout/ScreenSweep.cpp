@@ -129,6 +129,8 @@ public:
         : language_(language), size_(size), visit_(visit) {}
 
     void play(platform::HeadlessGame& game) {
+        if (const platform::Camera* cam = platform::Camera::main(game.engine()))
+            firstView_ = {cam->gameObject().position(), cam->orthographicSize};
         closeEverything(game);
         stop(game, "main screen");
         for (platform::GameObject* d : dialogsOf(game)) dialog(game, d);
@@ -236,7 +238,7 @@ private:
     // The first order ready, the board put at each edge of the first view: its ready mark.
     void readyOrderBoard(platform::HeadlessGame& game) {
         OrderController* orders = OrderController::instance;
-        const platform::Camera* cam = platform::Camera::main(game.engine());
+        platform::Camera* cam = platform::Camera::main(game.engine());
         platform::GameObject* board = orders ? orders->posOrder.get() : nullptr;
         if (!board || !cam || orders->listOrders.empty()) return;
         platform::PreferenceStore& store = game.prefs();
@@ -248,7 +250,10 @@ private:
         }
         orders->checkOrder();
         const platform::Vec3 home = board->position();
-        const platform::Vec2 c = cam->gameObject().position().xy();
+        // Taps on the farm may have moved the camera since the start.
+        cam->gameObject().setPosition(firstView_.centre);
+        cam->orthographicSize = firstView_.size;
+        const platform::Vec2 c = firstView_.centre.xy();
         const float h = cam->orthographicSize, w = h * static_cast<float>(game.engine().screenWidth()) /
                                                    static_cast<float>(game.engine().screenHeight());
         constexpr float kInset = 0.8f;  // the board itself in view
@@ -270,6 +275,12 @@ private:
     }
 
     static constexpr int kFactoryDialog = 3;
+
+    struct View {
+        platform::Vec3 centre;
+        float size = 0;
+    };
+    View firstView_;  // the camera as the farm opens
 
     std::string language_;
     PhoneScreen size_;
