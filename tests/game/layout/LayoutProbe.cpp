@@ -291,7 +291,8 @@ private:
         // The panel and what it draws, which may move inside it (a gift's text rises): one problem
         // per panel.
         std::vector<const platform::Canvas*> reported;
-        for (const Node& n : nodes_) {
+        for (std::size_t k = 0; k < nodes_.size(); ++k) {
+            const Node& n = nodes_[k];
             if (!floating(n.canvas) || (n.object != &n.canvas->gameObject() && !n.drawn)) continue;
             if (std::find(reported.begin(), reported.end(), n.canvas) != reported.end()) continue;
             const std::size_t before = problems_.size();
@@ -302,8 +303,22 @@ private:
                     problem(*n.object, "floating panel lies over " + platform::objectPath(*bar->object));
                     break;
                 }
+            if (n.drawn)
+                if (const Node* over = screenElementOver(k))
+                    problem(*n.object, "floating panel lies under " + platform::objectPath(*over->object));
             if (problems_.size() != before) reported.push_back(n.canvas);
         }
+    }
+
+    // The first element of a screen-space canvas drawn over node `k`, if any.
+    const Node* screenElementOver(std::size_t k) const {
+        for (std::size_t j = k + 1; j < nodes_.size(); ++j) {
+            const Node& over = nodes_[j];
+            if (over.drawn && over.canvas && !over.canvas->isWorldSpace() && !partOfAPointer(*over.object) &&
+                overlapping(over.visible, nodes_[k].visible))
+                return &over;
+        }
+        return nullptr;
     }
 
     // The whole rectangle, before viewports cut it (a text scrolled half out is still laid out whole).
