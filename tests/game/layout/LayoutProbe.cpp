@@ -141,11 +141,6 @@ public:
         for (const platform::GameObject* p : pointers) pointers_.push_back(p);
     }
 
-    std::vector<std::string> pointers() {
-        checkPointers();
-        return std::move(problems_);
-    }
-
     std::vector<std::string> run() {
         checkTexts();
         checkButtons();
@@ -187,8 +182,10 @@ private:
                 problem(*n.object, "text \"" + t->text + "\" leaves the screen at " + rectText(n.visible));
             inks.push_back({k, platform::intersectRects(inkRect(box, *t, size), n.visible)});
         }
+        const std::size_t modal = modalTop();
         for (std::size_t i = 0; i < inks.size(); ++i)
             for (std::size_t j = i + 1; j < inks.size(); ++j) {
+                if (inks[i].index < modal && inks[j].index >= modal) continue;  // behind a dialog
                 const platform::GameObject& under = *nodes_[inks[i].index].object;
                 const platform::GameObject& over = *nodes_[inks[j].index].object;
                 const platform::RectF both = platform::intersectRects(inks[i].rect, inks[j].rect);
@@ -250,11 +247,15 @@ private:
     }
 
     // Panels that open over a farm object (the countdown, the floating texts and their kin) and
-    // the order board's ready mark: what must be seen and reached wherever the object stands.
-    static bool floating(const platform::Canvas* canvas) {
+    // the order board's ready mark while the board is in view: what must be seen and reached
+    // wherever the object stands.
+    bool floating(const platform::Canvas* canvas) const {
         if (!canvas || !canvas->isWorldSpace()) return false;
         const OrderController* orders = OrderController::instance;
-        if (orders && orders->btnCompleteOrder.get() == &canvas->gameObject()) return true;
+        if (orders && orders->btnCompleteOrder.get() == &canvas->gameObject()) {
+            const platform::RectF board = platform::SceneRenderer::screenRect(orders->gameObject());
+            return board.x >= 0 && board.y >= 0 && board.x <= screen_.w && board.y <= screen_.h;
+        }
         for (const platform::GameObject* o = &canvas->gameObject(); o; o = o->parent())
             if (o->name().ends_with("(Clone)")) return true;
         return false;
@@ -291,7 +292,7 @@ private:
         // The panel and what it draws, which may move inside it (a gift's text rises): one problem
         // per panel.
         std::vector<const platform::Canvas*> reported;
-        for (std::size_t k = 0; k < nodes_.size(); ++k) {
+        for (std::size_t k = modalTop(); k < nodes_.size(); ++k) {
             const Node& n = nodes_[k];
             if (!floating(n.canvas) || (n.object != &n.canvas->gameObject() && !n.drawn)) continue;
             if (std::find(reported.begin(), reported.end(), n.canvas) != reported.end()) continue;
@@ -338,7 +339,5 @@ private:
 }  // namespace
 
 std::vector<std::string> layoutProblems(platform::Engine& engine) { return Probe(engine).run(); }
-
-std::vector<std::string> pointerProblems(platform::Engine& engine) { return Probe(engine).pointers(); }
 
 }  // namespace game::test

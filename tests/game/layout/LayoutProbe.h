@@ -15,7 +15,5 @@ namespace game::test {
 
 // One line per problem, naming the element by its path in the scene.
 std::vector<std::string> layoutProblems(platform::Engine& engine);
-// The hand and pointer checks alone.
-std::vector<std::string> pointerProblems(platform::Engine& engine);
 
 }  // namespace game::test

@@ -40,13 +40,14 @@ TEST(Layout, EveryScreenFitsEveryPhoneInBothLanguages) {
         layoutProblems, 2 * 8 * 20);
 }
 
-// The hand was drawn under the seed bar: world sprites came before the interface.
-TEST(Layout, TutorialHandsAndPointersShowWholeAboveTheInterfaceOnEveryPhone) {
+// Each moment of the tutorial where a hand or a pointer shows what to tap, checked as the screens
+// above. The hand was drawn under the seed bar: world sprites came before the interface.
+TEST(Layout, EveryTutorialMomentFitsEveryPhoneWithItsPointersOnTop) {
     expectNoProblems(
         [](const SweepVisitor& v) {
             return sweepTutorial({"en", "vi"}, phoneScreens(true), v);
         },
-        pointerProblems, 2 * 8 * 15);
+        layoutProblems, 2 * 8 * 15);
 }
 
 }  // namespace
