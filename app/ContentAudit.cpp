@@ -1,9 +1,11 @@
 #include "app/ContentAudit.h"
 
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <array>
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <string_view>
 #include <system_error>
 
@@ -11,8 +13,8 @@
 #include "game/state/ContentCheck.h"
 #include "platform/ads/AdsConfig.h"
 #include "platform/anim/AnimatorController.h"
-#include "platform/app/AppLoop.h"
 #include "platform/app/GameSession.h"
+#include "platform/scene/SceneSerializer.h"
 
 namespace farm {
 
@@ -22,6 +24,7 @@ using namespace platform;
 
 // The scenes GameRegistry.h promises.
 constexpr std::array<const char*, 4> kScenes = {"Loading", "MainMenu", "GamePlay", "Thank"};
+constexpr const char* kPlayScene = "GamePlay";  // where the templates are cloned
 // Log lines of the game's start and scene loading that name broken content.
 constexpr std::array<std::string_view, 6> kProblemPrefixes = {
     "content: ", "templates: ", "localisation: ", "sound: ", "scene ", "animator: "};
@@ -33,10 +36,40 @@ bool isProblem(const std::string& line) {
     return false;
 }
 
+// Where the scratch save goes: a memory file system where the system has one, so the check's
+// commits and syncs cost nothing; the temporary folder otherwise.
+std::filesystem::path scratchParent() {
+    const std::filesystem::path memory = "/dev/shm";
+    std::error_code ec;
+    if (std::filesystem::is_directory(memory, ec) && ::access(memory.c_str(), W_OK | X_OK) == 0)
+        return memory;
+    return std::filesystem::temp_directory_path();
+}
+
+// Every template of the content folder, built once under a hidden object of the play scene, so a
+// template that only the player's actions clone (a fence, a rubbish stone, a pet) is checked too.
+// Hidden, its components are made and read but never woken.
+void auditTemplates(Engine& engine, std::vector<std::string>& problems) {
+    Scene* scene = engine.scene();
+    if (!scene) return;
+    GameObject* holder = scene->createObject("templates");
+    holder->setActive(false);
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(engine.contentDir() + "/prefabs", ec)) {
+        const std::string name = entry.path().stem().string();
+        if (entry.path().extension() != ".json" || !engine.prefabs().find(name))
+            continue;  // unreadable: reported
+        std::vector<std::string> errors;
+        SceneSerializer::build(*scene, nlohmann::json{{"prefab", name}}, holder, "template " + name, errors);
+        for (std::string& e : errors) problems.push_back("templates: " + std::move(e));
+    }
+    scene->destroyImmediate(holder);
+}
+
 // Starts the game on a scratch save and builds every scene, keeping what it logs about content.
 void auditScenes(const AssetPaths& assets, std::vector<std::string>& problems,
-                 const std::function<void(const DrawList&)>& firstPicture) {
-    std::string scratch = (std::filesystem::temp_directory_path() / "farm-audit-XXXXXX").string();
+                 const std::function<void(GameSession&)>& startSceneBuilt) {
+    std::string scratch = (scratchParent() / "farm-audit-XXXXXX").string();
     if (!::mkdtemp(scratch.data())) {
         problems.push_back("content check: cannot make a scratch folder to build the scenes in");
         return;
@@ -53,15 +86,13 @@ void auditScenes(const AssetPaths& assets, std::vector<std::string>& problems,
         if (!session.start()) {
             problems.push_back("content check: the game does not start: " + session.error());
         } else {
-            if (firstPicture) {
-                DrawList list;
-                AppLoop(session).render(list);
-                firstPicture(list);
-            }
+            if (startSceneBuilt) startSceneBuilt(session);
             Engine& engine = session.engine();
-            for (const char* name : kScenes) {
-                engine.loadScene(name);
+            engine.frame(kFrameMicros);  // the start scene, built by the start
+            for (std::size_t i = 1; i < kScenes.size(); ++i) {
+                engine.loadScene(kScenes[i]);
                 engine.frame(kFrameMicros);
+                if (kScenes[i] == std::string_view(kPlayScene)) auditTemplates(engine, problems);
             }
             for (const std::string& line : engine.logLines())
                 if (isProblem(line)) problems.push_back(line);
@@ -87,13 +118,13 @@ void auditAnimators(const std::string& contentDir, std::vector<std::string>& pro
 }  // namespace
 
 std::vector<std::string> auditContent(const AssetPaths& assets,
-                                      const std::function<void(const DrawList&)>& firstPicture) {
+                                      const std::function<void(GameSession&)>& startSceneBuilt) {
     std::vector<std::string> problems =
         game::checkContent(assets.content, std::filesystem::path(assets.art).parent_path());
     AdsConfig::load(assets.content + "/ads.json", problems);
     auditAnimators(assets.content, problems);
     // The game is not started on broken tables: it would stop at the first bad item id.
-    if (problems.empty()) auditScenes(assets, problems, firstPicture);
+    if (problems.empty()) auditScenes(assets, problems, startSceneBuilt);
     return problems;
 }
 

@@ -8,15 +8,15 @@
 #include <vector>
 
 #include "platform/app/AssetPaths.h"
-#include "platform/render/DrawList.h"
+#include "platform/app/GameSession.h"
 
 namespace farm {
 
 // One line per problem, naming the file and the entry; none when the content is sound.
-// `firstPicture`, when given, gets what the start scene shows as soon as it is built, at the
-// default screen size (a window prepares that art while the other scenes are checked).
+// `startSceneBuilt`, when given, is called with the check's own session as soon as the start
+// scene is built and before the other scenes are: a window takes its first picture from it.
 std::vector<std::string> auditContent(
     const platform::AssetPaths& assets,
-    const std::function<void(const platform::DrawList&)>& firstPicture = {});
+    const std::function<void(platform::GameSession&)>& startSceneBuilt = {});
 
 }  // namespace farm

@@ -15,6 +15,7 @@
 #include "platform/app/AppLoop.h"
 #include "platform/app/AppOptions.h"
 #include "platform/app/AssetPaths.h"
+#include "platform/app/FirstPictureHold.h"
 #include "platform/app/GameSession.h"
 #include "platform/app/WindowLoop.h"
 #include "platform/headless/HeadlessDriver.h"
@@ -106,29 +107,64 @@ bool reportContentProblems(const std::vector<std::string>& problems, std::ostrea
     return true;
 }
 
-// What the game's side of a window start leaves for the window's side.
-struct GameStart {
-    std::vector<std::string> contentProblems;  // the save was not opened when there are any
-    std::vector<PreparedSprite> firstArt;      // the pictures of the first frame, rasterised
+// The loading scene's first picture as the content check builds it, with its art rasterised.
+struct FirstPicture {
+    DrawList list;  // no commands when the check stopped before building the scene
+    std::vector<PreparedSprite> art;
 };
 
-// The game's side: the content check, then the save and the first scene. The art of the first
-// picture is rasterised on a thread of its own from the start scene the check builds first.
-GameStart startGameSide(GameSession& session) {
-    GameStart started;
-    std::future<std::vector<PreparedSprite>> art;
+// When the window side has got this far.
+struct WindowProgress {
+    std::shared_future<SdlWindow::Size> sized;  // the window exists (no size: it could not open)
+    std::shared_future<void> opened;            // SDL is done setting the window up, or gave up
+};
+
+// The game's side of a window start: the content check, then the save and the first scene. As
+// soon as the check has built the start scene and the window knows its size, the first picture
+// goes to `firstPicture`, its art rasterised on a thread of its own while the check goes on. The
+// game itself starts once the window is open: its sounds go through SDL, whose settings the
+// window's start changes unguarded. Returns the content's problems; the save is not opened when
+// there are any.
+std::vector<std::string> startGameSide(GameSession& session, const WindowProgress& window,
+                                       std::promise<FirstPicture>& firstPicture) {
+    std::future<void> art;
     const AssetPaths& assets = session.def().assets;
-    started.contentProblems = auditContent(assets, [&art, &assets](const DrawList& list) {
-        art = std::async(std::launch::async, [list, artDir = assets.art] {
+    // The check builds the loading scene first: its picture serves when the game starts there too.
+    const bool startsLoading = session.def().startScene == kLoadingScene;
+    std::vector<std::string> problems = auditContent(assets, [&](GameSession& check) {
+        if (!startsLoading) return;
+        const SdlWindow::Size size = window.sized.get();
+        if (size.width <= 0 || size.height <= 0) return;  // no window
+        check.setScreenSize(size.width, size.height);
+        DrawList list;
+        AppLoop(check).render(list);
+        art = std::async(std::launch::async, [list, artDir = assets.art, &firstPicture] {
             SpriteInfo info(artDir);
             std::vector<PreparedSprite> prepared = SpriteTextureCache::prepare(info, list);
             SDL_TLSCleanup();  // SDL's per-thread state (its error text) of a thread it did not make
-            return prepared;
+            firstPicture.set_value({list, std::move(prepared)});
         });
     });
-    if (started.contentProblems.empty()) session.start();
-    if (art.valid()) started.firstArt = art.get();
-    return started;
+    if (!art.valid()) firstPicture.set_value({});
+    if (problems.empty()) {
+        window.opened.wait();
+        session.start();
+    }
+    if (art.valid()) art.wait();
+    return problems;
+}
+
+// Shows the first picture while the game's side finishes, if it was made for the window's size.
+std::vector<WindowInput> showFirstPicture(SdlWindow& window, FirstPicture picture,
+                                          const std::future<std::vector<std::string>>& gameSide) {
+    window.renderer().adoptSprites(std::move(picture.art));
+    const SdlWindow::Size size = window.drawableSize();
+    const bool fits = !picture.list.commands.empty() && picture.list.width == size.width &&
+                      picture.list.height == size.height;
+    SdlWindowBackend backend(window);
+    return holdFirstPicture(backend, fits ? &picture.list : nullptr, [&gameSide] {
+        return gameSide.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
 }
 
 int runWindowGame(const AppOptions& o, SessionDef def, const Script* script, std::ostream& err) {
@@ -148,25 +184,40 @@ int runWindowGame(const AppOptions& o, SessionDef def, const Script* script, std
     };
     PngScreenshots screenshots(def.assets.art, def.assets.fonts);
     GameSession session(std::move(def));
-    std::future<GameStart> gameSide = std::async(std::launch::async, [&session] {
-        GameStart started = startGameSide(session);
-        SDL_TLSCleanup();  // SDL's per-thread state (its error text) of a thread it did not make
-        return started;
-    });
+    std::promise<SdlWindow::Size> windowSize;
+    std::promise<void> windowOpened;
+    const WindowProgress progress{windowSize.get_future().share(), windowOpened.get_future().share()};
+    std::promise<FirstPicture> firstPicture;
+    std::future<FirstPicture> picture = firstPicture.get_future();
+    std::future<std::vector<std::string>> gameSide =
+        std::async(std::launch::async, [&session, progress, &firstPicture] {
+            std::vector<std::string> problems = startGameSide(session, progress, firstPicture);
+            SDL_TLSCleanup();  // SDL's per-thread state (its error text) of a thread it did not make
+            return problems;
+        });
     SdlWindowDef windowDef;
     windowDef.renderer.artDir = session.def().assets.art;
     windowDef.renderer.fontDir = session.def().assets.fonts;
+    bool sized = false;
+    windowDef.sized = [&windowSize, &sized](int width, int height) {
+        windowSize.set_value({width, height});
+        sized = true;
+    };
     std::string error;
     window = SdlWindow::open(windowDef, error);
-    GameStart started = gameSide.get();
-    if (reportContentProblems(started.contentProblems, err)) return 1;
+    if (!sized) windowSize.set_value({});
+    windowOpened.set_value();
+    // The loading scene shows while the check goes on; the bar starts once the check has passed.
+    std::vector<WindowInput> windowEvents;
+    if (window) windowEvents = showFirstPicture(*window, picture.get(), gameSide);
+    if (reportContentProblems(gameSide.get(), err)) return 1;
     if (!window) {
         err << "farm: cannot open a window: " << error << " (farm --headless runs without one)\n";
         return 1;
     }
     if (!session.running()) return startFailure(session, o, err);
-    window->renderer().adoptSprites(std::move(started.firstArt));
     AppLoop loop(session);
+    for (const WindowInput& e : windowEvents) loop.handleWindowEvent(e);
     SdlWindowBackend backend(*window);
     WindowLoop windowLoop(loop, backend);
     int code = 0;

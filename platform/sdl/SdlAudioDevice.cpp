@@ -58,7 +58,10 @@ SdlAudioDevice::Effect* SdlAudioDevice::effect(int slot) const {
 }
 
 std::future<Mix_Chunk*> SdlAudioDevice::decodeLater(const std::string& path) {
-    std::packaged_task<Mix_Chunk*()> task([path] { return Mix_LoadWAV(path.c_str()); });
+    std::packaged_task<Mix_Chunk*()> task([this, path] {
+        std::lock_guard lock(loading_);
+        return Mix_LoadWAV(path.c_str());
+    });
     std::future<Mix_Chunk*> result = task.get_future();
     {
         std::lock_guard lock(queueMutex_);
@@ -107,7 +110,9 @@ bool SdlAudioDevice::loadEffect(int slot, const std::string& path) {
 
 bool SdlAudioDevice::loadMusic(int slot, const std::string& path) {
     if (!open_) return canOpen(path);
+    std::unique_lock lock(loading_);
     std::unique_ptr<Mix_Music, MixDeleter> music(Mix_LoadMUS(path.c_str()));
+    lock.unlock();
     if (!music) return false;
     musics_[slot] = std::move(music);
     return true;

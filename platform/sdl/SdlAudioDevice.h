@@ -64,6 +64,8 @@ private:
     mutable std::map<int, Effect> effects_;  // clips are taken from the worker on first use
     std::map<int, std::unique_ptr<Mix_Music, MixDeleter>> musics_;
 
+    // SDL_mixer's loaders share its decoder tables: the worker and a music load take turns.
+    std::mutex loading_;
     std::mutex queueMutex_;
     std::condition_variable queueWake_;
     std::deque<std::packaged_task<Mix_Chunk*()>> queue_;

@@ -36,6 +36,11 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const SdlWindowDef& def, std::string&
         error = std::string("cannot open the window: ") + SDL_GetError();
         return nullptr;
     }
+    if (def.sized) {
+        int width = 0, height = 0;
+        SDL_GetWindowSizeInPixels(w->window_.get(), &width, &height);
+        def.sized(width, height);
+    }
     constexpr Uint32 kRendererChoices[] = {SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC,
                                            SDL_RENDERER_ACCELERATED, SDL_RENDERER_SOFTWARE};
     for (Uint32 flags : kRendererChoices) {

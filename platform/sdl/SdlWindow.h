@@ -3,6 +3,7 @@
 // (vsync when there is one, the software renderer otherwise) that draws DrawLists.
 #include <SDL.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -22,6 +23,9 @@ struct SdlWindowDef {
     std::string title = "Farm";
     int width = 1280, height = 720;  // window units; the drawable may be larger on HiDPI screens
     SdlRendererDef renderer;
+    // Told the drawable size in pixels as soon as the window exists, before its renderer (the GL
+    // context, the longest part of opening) is made: a first picture can be prepared meanwhile.
+    std::function<void(int width, int height)> sized;
 };
 
 class SdlWindow {

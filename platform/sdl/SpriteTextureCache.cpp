@@ -10,6 +10,8 @@
 #include <utility>
 #include <variant>
 
+#include "platform/sdl/SvgRaster.h"
+
 namespace platform {
 namespace {
 
@@ -143,10 +145,7 @@ SurfacePtr SpriteTextureCache::rasterSurface(const SpriteInfo::Entry& entry, int
         const float scale = scaleOf(step);
         const int w = std::max(1, static_cast<int>(std::ceil(entry.size.width * scale)));
         const int h = std::max(1, static_cast<int>(std::ceil(entry.size.height * scale)));
-        if (SDL_RWops* rw = SDL_RWFromFile(entry.path.c_str(), "rb")) {
-            surface.reset(IMG_LoadSizedSVG_RW(rw, w, h));
-            SDL_RWclose(rw);
-        }
+        surface = SvgRaster::rasterise(entry.path, w, h);
     }
     return surface;
 }

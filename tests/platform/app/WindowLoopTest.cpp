@@ -5,6 +5,7 @@
 
 #include "platform/app/AppLoop.h"
 #include "platform/app/DrawListCompare.h"
+#include "platform/app/FirstPictureHold.h"
 #include "platform/app/WindowLoop.h"
 #include "tests/platform/app/SessionFixture.h"
 
@@ -158,6 +159,29 @@ TEST_F(WindowLoopTest, ResizeReachesTheEngineAndTheNextPicture) {
     EXPECT_EQ(session.engine().screenWidth(), 800);
     EXPECT_EQ(session.engine().screenHeight(), 600);
     EXPECT_EQ(window.presents, 2) << "the first picture and the resized one";
+}
+
+TEST(FirstPictureHoldTest, ShowsThePictureUntilTheStartIsReadyAndKeepsOnlyWindowEvents) {
+    FakeWindow window;
+    window.loseAt = 40 * kMs;
+    window.at(10 * kMs, PointerInput{PointerInput::Phase::Down, 0, 10, 10});
+    window.at(20 * kMs, WindowInput{WindowInput::Kind::FocusLost});
+    window.at(30 * kMs, WindowInput{WindowInput::Kind::Quit});
+    DrawList picture;
+    const std::vector<WindowInput> kept =
+        holdFirstPicture(window, &picture, [&window] { return window.now >= 100 * kMs; });
+    EXPECT_GE(window.now, 100 * kMs) << "held until the start was ready";
+    EXPECT_EQ(window.presents, 2) << "at once, and again after the desktop lost it";
+    ASSERT_EQ(kept.size(), 2u) << "the touch is dropped";
+    EXPECT_EQ(kept[0].kind, WindowInput::Kind::FocusLost);
+    EXPECT_EQ(kept[1].kind, WindowInput::Kind::Quit);
+}
+
+TEST(FirstPictureHoldTest, WithoutAPictureNothingIsPresented) {
+    FakeWindow window;
+    window.loseAt = 0;
+    EXPECT_TRUE(holdFirstPicture(window, nullptr, [&window] { return window.now >= 50 * kMs; }).empty());
+    EXPECT_EQ(window.presents, 0);
 }
 
 TEST(DrawListCompareTest, AnyDifferenceInACommandCounts) {

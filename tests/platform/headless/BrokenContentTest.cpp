@@ -8,6 +8,7 @@
 #include <fstream>
 #include <functional>
 #include <sstream>
+#include <string_view>
 
 #include "app/Program.h"
 #include "platform/app/AssetPaths.h"
@@ -90,6 +91,11 @@ const Mutation kMutations[] = {
      [](const ContentCopy& c) { replaceWithFolder(c.content("scenes/GamePlay/map_farm.json")); }},
     {"an empty animator", "cover.json",
      [](const ContentCopy& c) { writeText(c.content("animators/cover.json"), ""); }},
+    {"a bad component in a template only the player's actions clone", "map_rac_stone",
+     [](const ContentCopy& c) {
+         writeText(c.content("prefabs/map_rac_stone.json"),
+                   R"({"name": "rac", "components": [{"type": 12345}]})");
+     }},
     {"a broken scene file", "map_farm.json",
      [](const ContentCopy& c) { writeText(c.content("scenes/GamePlay/map_farm.json"), "{\"objects\": [}"); }},
 };
@@ -118,6 +124,28 @@ TEST(BrokenContentTest, EveryMutationIsRefusedByTheCheckAndAtStartWithTheSameLin
                   1);
         EXPECT_EQ(err.str().rfind(problems, 0), 0u) << "the start prints what the check prints:\n"
                                                     << err.str();
+        EXPECT_FALSE(fs::exists(data / "save.db")) << "no profile is made on broken content";
+    }
+}
+
+// The window shows the loading scene while the scenes are still being checked: content found broken
+// only then is refused all the same, and so is content broken before the loading scene is built.
+TEST(BrokenContentTest, TheWindowRefusesToPlayAfterShowingTheLoadingScene) {
+    ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    for (const std::string_view name : {"an empty item table", "a broken scene file"}) {
+        SCOPED_TRACE(name);
+        const Mutation& m = *std::find_if(std::begin(kMutations), std::end(kMutations),
+                                          [name](const Mutation& each) { return each.name == name; });
+        std::string folder = std::string("window-") + m.name;
+        std::replace(folder.begin(), folder.end(), ' ', '-');
+        const ContentCopy copy(folder);
+        m.apply(copy);
+        const fs::path data = copy.root() / "data";
+        std::ostringstream out, err;
+        EXPECT_EQ(farm::runProgram({"--data-dir", data.string()}, out, err), 1);
+        EXPECT_NE(err.str().find(m.named), std::string::npos) << err.str();
+        EXPECT_NE(err.str().find("nothing was started"), std::string::npos) << err.str();
         EXPECT_FALSE(fs::exists(data / "save.db")) << "no profile is made on broken content";
     }
 }
