@@ -186,16 +186,20 @@ void GameManagerControll::showCanvasTime(platform::GameObject* obj, int timeLife
 
 void GameManagerControll::keepPanelOnScreen(platform::GameObject* panel) const {
     if (!panel) return;
-    std::vector<platform::RectF> topBar;
-    auto add = [&](const platform::GameObject* o) {
+    std::vector<platform::RectF> topBar, corner;
+    auto add = [](std::vector<platform::RectF>& to, const platform::GameObject* o) {
         if (const auto* rt = o ? o->getComponent<platform::RectTransform>() : nullptr;
             rt && o->activeInHierarchy())
-            topBar.push_back(rt->screenRect());
+            to.push_back(rt->screenRect());
     };
     for (const Ref<platform::Text>& t : arTxtUi)
-        if (const platform::Text* text = t.get()) add(text->gameObject().parent());
-    add(btnSetting.get());
-    keepPanelIn(*panel, panelArea(*panel, topBar));
+        if (const platform::Text* text = t.get()) add(topBar, text->gameObject().parent());
+    add(topBar, btnSetting.get());
+    add(corner, btnShop.get());
+    add(corner, btnRewards.get());
+    const platform::RectF area = panelArea(*panel, topBar);
+    keepPanelIn(*panel, area);
+    keepPanelClearOf(*panel, area, corner);
 }
 
 void GameManagerControll::showCVPets(platform::GameObject* obj, int timeLife) {

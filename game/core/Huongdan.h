@@ -85,8 +85,9 @@ public:
     static constexpr float kBubbleSeconds = 0.5f;
     static constexpr float kPlantingZoom = 3;            // orthographic size while planting
     static constexpr float kPlotsReplantSeconds = 0.5f;  // the tutorial plots' own wait at a start
-    static constexpr int kStepOneHandOrder =
-        1;  // the hand's glow (child 0), below the sickle panel at step 1
+    // The hand's glow (child 0) at step 1: with the interface ("Overlay" layer), over the main
+    // screen only.
+    static constexpr int kStepOneHandOrder = 1;
     // A world hand is drawn at its size at the starting zoom and scaled with the zoom, within bounds.
     static constexpr float kHandZoom = 5.5f;
     static constexpr float kHandMinScale = 0.6f;

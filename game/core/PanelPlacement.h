@@ -19,4 +19,9 @@ platform::RectF panelArea(const platform::GameObject& anyObject, const std::vect
 // `area`; a panel larger than the area keeps its top edge in it.
 void keepPanelIn(platform::GameObject& panel, const platform::RectF& area);
 
+// Then moves it off the `buttons` of the main screen that would cover it (the shop and the rewards
+// in a lower corner): up above them, else sideways, as long as it stays in `area`.
+void keepPanelClearOf(platform::GameObject& panel, const platform::RectF& area,
+                      const std::vector<platform::RectF>& buttons);
+
 }  // namespace game

@@ -102,7 +102,25 @@ bool OrderController::onButton(std::string_view handler, int argument) {
 
 void OrderController::awake() { instance = this; }
 
-void OrderController::start() { load(); }
+void OrderController::start() {
+    if (const platform::GameObject* mark = btnCompleteOrder.get()) readyMarkHome = mark->localPosition();
+    load();
+}
+
+void OrderController::lateUpdate() { placeReadyMark(); }
+
+void OrderController::placeReadyMark() {
+    platform::GameObject* mark = btnCompleteOrder.get();
+    const GameManagerControll* gm = GameManagerControll::instance;
+    const platform::Camera* cam = platform::Camera::main(scene());
+    if (!mark || !gm || !cam || !mark->activeInHierarchy()) return;
+    mark->setLocalPosition(readyMarkHome);
+    const platform::Vec2 board = cam->worldToScreen(gameObject().position().xy());
+    const bool inView = board.x >= 0 && board.y >= 0 &&
+                        board.x <= static_cast<float>(engine().screenWidth()) &&
+                        board.y <= static_cast<float>(engine().screenHeight());
+    if (inView) gm->keepPanelOnScreen(mark);
+}
 
 void OrderController::onDestroy() {
     if (instance == this) instance = nullptr;

@@ -72,9 +72,14 @@ public:
 protected:
     void awake() override;
     void start() override;
+    void lateUpdate() override;
     void onDestroy() override;
 
 private:
+    // The ready mark stands above the board; while the board is in view the mark is kept whole on
+    // the screen below the top bar, so a board near the top or a side still shows it in reach.
+    void placeReadyMark();
+    platform::Vec3 readyMarkHome;  // where the scene puts the mark, beside the board
     void showSendEffect(const ListOrder& order);
     void takeGoods(const ListOrder& order);
     void payReward(const ListOrder& order);

@@ -25,6 +25,7 @@ public:
         v.field("sortingOrder", sortingOrder);
         v.field("referenceResolution", referenceResolution);
         v.field("unitsPerPixel", unitsPerPixel);
+        v.field("drawOnTop", drawOnTop);
     }
 
     std::string renderMode = "screen";  // "screen" or "world"
@@ -32,6 +33,9 @@ public:
     int sortingOrder = 0;
     Vec2 referenceResolution{1280, 720};
     float unitsPerPixel = 0.01f;
+    // An inner canvas only: its tree draws after the rest of the outer canvas's (a pointer over
+    // one entry of a list is not covered by the next entry).
+    bool drawOnTop = false;
 
     bool isWorldSpace() const { return renderMode == "world"; }
     // Screen pixels per canvas unit (screen space), or world units per canvas unit (world space).

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
@@ -23,11 +24,29 @@ RectF intersectRects(const RectF& a, const RectF& b) {
 namespace {
 
 struct Walker {
-    const GameObject* canvasObject;
+    GameObject* canvasObject;
     RectLayout rootLayout;
     CanvasMapping mapping;
     bool pressFeedback;
     InterfaceVisitor& visitor;
+
+    // Inner canvases drawn on top: walked once the rest of the tree is done, from where they stand.
+    struct Later {
+        GameObject* object;
+        RectLayout parentLayout;
+        InterfaceNode inherited;
+    };
+    std::vector<Later> later;
+    const GameObject* resumed = nullptr;
+
+    void walkAll() {
+        node(*canvasObject, rootLayout, InterfaceNode{});
+        for (std::size_t i = 0; i < later.size(); ++i) {
+            const Later l = later[i];  // copied: resuming may add to the list
+            resumed = l.object;
+            node(*l.object, l.parentLayout, l.inherited);
+        }
+    }
 
     void node(GameObject& o, const RectLayout& parentLayout, InterfaceNode inherited) {
         if (!o.activeSelf() || o.isDestroyed()) return;
@@ -53,8 +72,12 @@ struct Walker {
             } else if (kinds & kScrollRectKind) {
                 viewport = viewport || comp.enabled();
             } else if (kinds & kCanvasKind) {
-                if (&o != canvasObject && !comp.enabled())
-                    return;  // a switched-off inner canvas hides its tree
+                if (&o == canvasObject) continue;
+                if (!comp.enabled()) return;  // a switched-off inner canvas hides its tree
+                if (asKind<Canvas>(comp).drawOnTop && &o != resumed) {
+                    later.push_back({&o, parentLayout, inherited});
+                    return;
+                }
             }
         }
         RectLayout layout = rootLayout;
@@ -82,8 +105,8 @@ void InterfaceWalk::walk(const Canvas& canvas, bool pressFeedback, InterfaceVisi
     const CanvasMapping m = canvas.mapping();
     if (!m.valid) return;
     const RectLayout root = RectLayout::root(canvas.canvasSize());
-    Walker w{&canvas.gameObject(), root, m, pressFeedback, visitor};
-    w.node(canvas.gameObject(), root, InterfaceNode{});
+    Walker w{&canvas.gameObject(), root, m, pressFeedback, visitor, {}};
+    w.walkAll();
 }
 
 }  // namespace platform

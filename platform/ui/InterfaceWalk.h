@@ -1,7 +1,8 @@
 #pragma once
 // One walk over a canvas's tree, shared by drawing and by pointer hit tests so that both see the
 // same rectangles: each active object once, parents first, in tree order (later draws on top),
-// with its rectangle laid out from its parent's in the same pass.
+// with its rectangle laid out from its parent's in the same pass. An inner canvas set to draw on
+// top is walked after the rest of the tree, laid out and clipped where it stands.
 #include "platform/render/DrawList.h"
 
 namespace platform {

@@ -84,6 +84,10 @@ struct Collector {
     std::vector<DrawItem>& screen;
     int next = 0;
 
+    std::vector<DrawItem>& listFor(std::string_view layer, bool worldSpace) {
+        return worldSpace && layer != kOverlayLayer ? world : screen;
+    }
+
     void walk(const GameObject& o, const Transform& parent, bool insideCanvas) {
         if (!o.activeSelf() || o.isDestroyed()) return;
         const Transform t = parent.then(o);
@@ -94,7 +98,7 @@ struct Collector {
             if (withSprites && (kinds & kSpriteRendererKind)) {
                 const auto& s = asKind<SpriteRenderer>(comp);
                 if (!drawable(s)) continue;
-                DrawItem& item = world.emplace_back();
+                DrawItem& item = listFor(s.sortingLayer, true).emplace_back();
                 item.key = {sortingLayerRank(s.sortingLayer), s.sortingOrder, t.z, next++};
                 item.sprite = &s;
                 item.pose = {{t.tx, t.ty}, t.scale, t.rotationDeg};
@@ -104,7 +108,7 @@ struct Collector {
                 const auto& cv = asKind<Canvas>(comp);
                 // Only the outermost canvas of a tree sorts; inner ones draw as part of it.
                 if (insideCanvas || !cv.enabled() || cv.isDestroyed()) continue;
-                DrawItem& item = (cv.isWorldSpace() ? world : screen).emplace_back();
+                DrawItem& item = listFor(cv.sortingLayer, cv.isWorldSpace()).emplace_back();
                 item.key = {sortingLayerRank(cv.sortingLayer), cv.sortingOrder, cv.isWorldSpace() ? t.z : 0,
                             next++};
                 item.canvas = &cv;

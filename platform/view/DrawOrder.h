@@ -5,7 +5,8 @@
 // World sprites and world-space canvases sort together: by sorting layer rank, then sorting
 // order, then depth (larger z is farther, so drawn first), then tree order (the persistent
 // scene's objects before the current scene's). Screen-space canvases come after all of it, by
-// sorting layer rank, then order, then tree order.
+// sorting layer rank, then order, then tree order; the world's sprites and canvases of the
+// "Overlay" layer sort among them (SortingLayers.h).
 #include <vector>
 
 #include "platform/scene/Math.h"
@@ -45,7 +46,8 @@ struct DrawItem {
 class DrawOrder {
 public:
     // Everything both scenes show, in drawing order: world sprites (when `withSprites`) and
-    // world-space canvases in `world`, screen-space canvases in `screen`. Both are refilled.
+    // world-space canvases in `world`, screen-space canvases and what the world has on the
+    // "Overlay" layer in `screen`. Both are refilled.
     static void collect(Engine& engine, bool withSprites, std::vector<DrawItem>& world,
                         std::vector<DrawItem>& screen);
     // The key of the topmost active sprite of the object or the objects below it; false when

@@ -178,16 +178,15 @@ void SceneRenderer::build(Engine& engine, DrawList& out) {
 
     DrawListWriter w(out);
     InterfacePainter painter(w, screen, sprites);
-    DrawOrder::collect(engine, cam != nullptr, scratch.world, scratch.screen);
-    for (const DrawItem& item : scratch.world) {
+    const auto draw = [&](const DrawItem& item) {
         if (item.canvas) {
             InterfaceWalk::walk(*item.canvas, true, painter);
-            continue;
+            return;
         }
         const SpriteRenderer& s = *item.sprite;
-        if (s.color.a == 0) continue;
+        if (s.color.a == 0) return;
         const SpritePlacement p = place(s, item.pose, view, sprites);
-        if (!onScreen(p, screen)) continue;
+        if (!onScreen(p, screen)) return;
         w.clip(false, {});
         DrawSprite& d = w.add<DrawSprite>();
         d.sprite = s.sprite;
@@ -197,8 +196,10 @@ void SceneRenderer::build(Engine& engine, DrawList& out) {
         d.fill = FillMethod::None;
         d.fillAmount = 1;
         d.flipX = p.flipX;
-    }
-    for (const DrawItem& item : scratch.screen) InterfaceWalk::walk(*item.canvas, true, painter);
+    };
+    DrawOrder::collect(engine, cam != nullptr, scratch.world, scratch.screen);
+    for (const DrawItem& item : scratch.world) draw(item);
+    for (const DrawItem& item : scratch.screen) draw(item);
     w.finish();
 }
 

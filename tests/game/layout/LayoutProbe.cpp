@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <string_view>
 
+#include "game/core/GameManagerControll.h"
+#include "game/trade/OrderController.h"
 #include "platform/input/UiRaycaster.h"
 #include "platform/render/TextMeasurer.h"
 #include "platform/scene/Engine.h"
@@ -16,6 +18,8 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/view/DrawOrder.h"
+#include "platform/view/SceneRenderer.h"
+#include "platform/view/SpriteRenderer.h"
 
 namespace game::test {
 namespace {
@@ -27,10 +31,22 @@ struct Node {
     platform::GameObject* object = nullptr;
     platform::RectF visible;  // the rectangle, cut to its viewports
     float pixelsPerUnit = 1;
-    const platform::Canvas* canvas = nullptr;
-    bool opaque = false;   // an image that hides what was drawn under it
-    bool catches = false;  // an image that takes the pointer
+    const platform::Canvas* canvas = nullptr;  // none for a world sprite
+    bool opaque = false;                       // an image that hides what was drawn under it
+    bool catches = false;                      // an image that takes the pointer
+    bool drawn = false;                        // paints something: an image, a text or a sprite
 };
+
+// The tutorial's hand and the screen pointers on show now.
+std::vector<const platform::GameObject*> pointersShown() {
+    std::vector<const platform::GameObject*> out;
+    const GameManagerControll* gm = GameManagerControll::instance;
+    if (!gm) return out;
+    if (const platform::GameObject* hand = gm->hand.get()) out.push_back(hand);
+    for (const auto& ref : gm->objHandMap)
+        if (const platform::GameObject* p = ref.get(); p && p->activeInHierarchy()) out.push_back(p);
+    return out;
+}
 
 class Collect : public platform::InterfaceVisitor {
 public:
@@ -40,8 +56,11 @@ public:
         const platform::RectF r = n.clipped ? platform::intersectRects(n.screen, n.clip) : n.screen;
         const auto* img = n.object->getComponent<platform::Image>();
         const bool shown = img && img->isActiveAndEnabled() && img->fillAmount > 0;
+        const auto* text = n.object->getComponent<platform::Text>();
+        const bool painted = (shown && img->color.a * n.alpha > 2) ||
+                             (text && text->isActiveAndEnabled() && !text->text.empty());
         out_.push_back({n.object, r, n.pixelsPerUnit, &canvas_, shown && img->color.a * n.alpha >= 230,
-                        shown && img->raycastTarget && n.blocksRaycasts});
+                        shown && img->raycastTarget && n.blocksRaycasts, painted});
     }
 
 private:
@@ -101,19 +120,32 @@ public:
         : engine_(engine),
           screen_{0, 0, static_cast<float>(engine.screenWidth()), static_cast<float>(engine.screenHeight())},
           ray_(engine) {
-        std::vector<platform::DrawItem> world, screenCanvases;
-        platform::DrawOrder::collect(engine, false, world, screenCanvases);
-        for (const auto* list : {&world, &screenCanvases})
+        std::vector<platform::DrawItem> world, screen;
+        platform::DrawOrder::collect(engine, true, world, screen);
+        const std::vector<const platform::GameObject*> pointers = pointersShown();
+        for (const auto* list : {&world, &screen})
             for (const platform::DrawItem& item : *list) {
-                Collect c(*item.canvas, nodes_);
-                platform::InterfaceWalk::walk(*item.canvas, false, c);
+                if (item.canvas) {
+                    Collect c(*item.canvas, nodes_);
+                    platform::InterfaceWalk::walk(*item.canvas, false, c);
+                    continue;
+                }
+                // Of the world's sprites only a pointer's matter: the farm under the interface is
+                // meant to be covered by it.
+                platform::GameObject& o = item.sprite->gameObject();
+                if (std::any_of(pointers.begin(), pointers.end(),
+                                [&](const platform::GameObject* p) { return related(o, *p); }))
+                    nodes_.push_back(
+                        {&o, platform::SceneRenderer::screenRect(o), 1, nullptr, false, false, true});
             }
+        for (const platform::GameObject* p : pointers) pointers_.push_back(p);
     }
 
     std::vector<std::string> run() {
         checkTexts();
         checkButtons();
         checkFloatingPanels();
+        checkPointers();
         return std::move(problems_);
     }
 
@@ -150,8 +182,10 @@ private:
                 problem(*n.object, "text \"" + t->text + "\" leaves the screen at " + rectText(n.visible));
             inks.push_back({k, platform::intersectRects(inkRect(box, *t, size), n.visible)});
         }
+        const std::size_t modal = modalTop();
         for (std::size_t i = 0; i < inks.size(); ++i)
             for (std::size_t j = i + 1; j < inks.size(); ++j) {
+                if (inks[i].index < modal && inks[j].index >= modal) continue;  // behind a dialog
                 const platform::GameObject& under = *nodes_[inks[i].index].object;
                 const platform::GameObject& over = *nodes_[inks[j].index].object;
                 const platform::RectF both = platform::intersectRects(inks[i].rect, inks[j].rect);
@@ -191,7 +225,7 @@ private:
             const auto* b = n.object->getComponent<platform::Button>();
             if (!b || !b->isActiveAndEnabled() || !b->canInteract() || empty(n.visible)) continue;
             // The farm's own world-space buttons scroll away with the camera.
-            if (n.canvas->isWorldSpace() && !floating(*n.canvas) && !inside(n.visible, screen_)) continue;
+            if (n.canvas->isWorldSpace() && !floating(n.canvas) && !inside(n.visible, screen_)) continue;
             buttons.push_back(&n);
             if (!inside(n.visible, screen_)) {
                 problem(*n.object, "button leaves the screen at " + rectText(n.visible));
@@ -212,9 +246,41 @@ private:
                             "button overlaps " + platform::objectPath(*buttons[i]->object));
     }
 
-    // Panels that open over a farm object: the countdown, the floating texts and their kin.
-    static bool floating(const platform::Canvas& canvas) {
-        return canvas.isWorldSpace() && canvas.gameObject().name().ends_with("(Clone)");
+    // Panels that open over a farm object (the countdown, the floating texts and their kin) and
+    // the order board's ready mark while the board is in view: what must be seen and reached
+    // wherever the object stands.
+    bool floating(const platform::Canvas* canvas) const {
+        if (!canvas || !canvas->isWorldSpace()) return false;
+        const OrderController* orders = OrderController::instance;
+        if (orders && orders->btnCompleteOrder.get() == &canvas->gameObject()) {
+            const platform::RectF board = platform::SceneRenderer::screenRect(orders->gameObject());
+            return board.x >= 0 && board.y >= 0 && board.x <= screen_.w && board.y <= screen_.h;
+        }
+        for (const platform::GameObject* o = &canvas->gameObject(); o; o = o->parent())
+            if (o->name().ends_with("(Clone)")) return true;
+        return false;
+    }
+
+    bool partOfAPointer(const platform::GameObject& o) const {
+        return std::any_of(pointers_.begin(), pointers_.end(),
+                           [&](const platform::GameObject* p) { return &o == p || o.isDescendantOf(p); });
+    }
+
+    // A hand or a pointer shows whole, and nothing of the interface is drawn over it.
+    void checkPointers() {
+        for (std::size_t k = 0; k < nodes_.size(); ++k) {
+            const Node& n = nodes_[k];
+            if (!n.drawn || empty(n.visible) || !partOfAPointer(*n.object)) continue;
+            if (!inside(n.visible, screen_))
+                problem(*n.object, "pointer leaves the screen at " + rectText(n.visible));
+            for (std::size_t j = k + 1; j < nodes_.size(); ++j) {
+                const Node& over = nodes_[j];
+                if (over.drawn && !partOfAPointer(*over.object) && overlapping(over.visible, n.visible)) {
+                    problem(*n.object, "pointer is drawn under " + platform::objectPath(*over.object));
+                    break;
+                }
+            }
+        }
     }
 
     void checkFloatingPanels() {
@@ -223,8 +289,14 @@ private:
             if ((under(*n.object, "/MainScreen/TopBar/") || under(*n.object, "/MainScreen/Settings")) &&
                 !empty(platform::intersectRects(n.visible, screen_)))
                 topBar.push_back(&n);
-        for (const Node& n : nodes_) {
-            if (!floating(*n.canvas) || n.object != &n.canvas->gameObject()) continue;
+        // The panel and what it draws, which may move inside it (a gift's text rises): one problem
+        // per panel.
+        std::vector<const platform::Canvas*> reported;
+        for (std::size_t k = modalTop(); k < nodes_.size(); ++k) {
+            const Node& n = nodes_[k];
+            if (!floating(n.canvas) || (n.object != &n.canvas->gameObject() && !n.drawn)) continue;
+            if (std::find(reported.begin(), reported.end(), n.canvas) != reported.end()) continue;
+            const std::size_t before = problems_.size();
             if (!inside(n.visible, screen_))
                 problem(*n.object, "floating panel leaves the screen at " + rectText(n.visible));
             for (const Node* bar : topBar)
@@ -232,7 +304,22 @@ private:
                     problem(*n.object, "floating panel lies over " + platform::objectPath(*bar->object));
                     break;
                 }
+            if (n.drawn)
+                if (const Node* over = screenElementOver(k))
+                    problem(*n.object, "floating panel lies under " + platform::objectPath(*over->object));
+            if (problems_.size() != before) reported.push_back(n.canvas);
         }
+    }
+
+    // The first element of a screen-space canvas drawn over node `k`, if any.
+    const Node* screenElementOver(std::size_t k) const {
+        for (std::size_t j = k + 1; j < nodes_.size(); ++j) {
+            const Node& over = nodes_[j];
+            if (over.drawn && over.canvas && !over.canvas->isWorldSpace() && !partOfAPointer(*over.object) &&
+                overlapping(over.visible, nodes_[k].visible))
+                return &over;
+        }
+        return nullptr;
     }
 
     // The whole rectangle, before viewports cut it (a text scrolled half out is still laid out whole).
@@ -245,6 +332,7 @@ private:
     platform::RectF screen_;
     platform::UiRaycaster ray_;
     std::vector<Node> nodes_;
+    std::vector<const platform::GameObject*> pointers_;
     std::vector<std::string> problems_;
 };
 

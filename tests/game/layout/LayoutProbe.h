@@ -1,8 +1,9 @@
 #pragma once
 // Reads the interface as it is laid out now, on every canvas, and lists what a player could not
 // read or reach: a text wider or taller than its rectangle (measured with the real font), a button
-// off the screen or under another element, two texts or two buttons on top of each other, and a
-// floating panel off the screen or over the top bar.
+// off the screen or under another element, two texts or two buttons on top of each other, a
+// floating panel off the screen or over the top bar, and the tutorial's hand or a screen pointer
+// off the screen or with anything of the interface drawn over it.
 #include <string>
 #include <vector>
 

@@ -8,12 +8,17 @@
 #include "game/core/GameManagerControll.h"
 #include "game/core/Until.h"
 #include "game/crops/OdatControll.h"
+#include "game/rewards/QuaKhiCau.h"
+#include "game/state/OrderPrefs.h"
+#include "game/state/PlayerPrefsController.h"
 #include "game/state/PlotPrefs.h"
+#include "game/trade/OrderController.h"
 #include "platform/anim/Animator.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/view/Camera.h"
 #include "tests/game/core/PlayFixture.h"
+#include "tests/game/tutorial/TutorialPlayer.h"
 
 namespace game::test {
 namespace {
@@ -33,7 +38,8 @@ constexpr double kOpenSeconds = 0.8;  // the dialogs' opening animation, and a l
 
 std::string sizeText(int w, int h) { return std::to_string(w) + "x" + std::to_string(h); }
 
-// Three-digit counters and experience, and growing crops, written over the returning player.
+// Three-digit counters and experience, growing crops and the level's orders, written over the
+// returning player.
 void writeBusyFarm(platform::PreferenceStore& s, int now) {
     const std::pair<const char*, int> ints[] = {{"level", 12},   {"coin", 98765}, {"gem", 456},
                                                 {"Diamod", 789}, {"exp", 321},    {"vpkho0", 120},
@@ -46,6 +52,7 @@ void writeBusyFarm(platform::PreferenceStore& s, int now) {
         s.setInt(keyIdcay(kField, id), state == PlotState::Ripe ? kRipeCrop : kSlowCrop);
         s.setInt(keyTimeStartCay(kField, id), state == PlotState::Ripe ? now - kAnHour : now);
     }
+    if (PlayerPrefsController* prefs = PlayerPrefsController::instance) newListOrder(*prefs);
     s.commit();
 }
 
@@ -122,6 +129,8 @@ public:
         : language_(language), size_(size), visit_(visit) {}
 
     void play(platform::HeadlessGame& game) {
+        if (const platform::Camera* cam = platform::Camera::main(game.engine()))
+            firstView_ = {cam->gameObject().position(), cam->orthographicSize};
         closeEverything(game);
         stop(game, "main screen");
         for (platform::GameObject* d : dialogsOf(game)) dialog(game, d);
@@ -129,6 +138,8 @@ public:
         plotPanel(game, PlotState::Ripe, "sickle");
         plotPanel(game, PlotState::Empty, "seed bar");
         floatingTexts(game);
+        balloonGifts(game);
+        readyOrderBoard(game);
     }
 
     void menu(platform::HeadlessGame& game) {
@@ -195,7 +206,81 @@ private:
         game.wait(2.5);
     }
 
+    // The balloon's gift taken at each point of its path, the edges of the map included: its
+    // text as it shows and once it has risen, before it fades.
+    void balloonGifts(platform::HeadlessGame& game) {
+        platform::PreferenceStore& store = game.prefs();
+        const int coins = store.getInt("coin"), diamonds = store.getInt("Diamod");
+        const platform::GameObject* templ = gm().objKhicau.get();
+        for (std::size_t i = 0; templ && i < gm().tfKhicau.size(); ++i) {
+            const platform::GameObject* point = gm().tfKhicau[i].get();
+            if (!point) continue;
+            // Weak: a balloon that reaches the point it leaves for removes itself.
+            const platform::Ref<platform::GameObject> balloon =
+                game.scene()->instantiate(*templ, point->position(), nullptr);
+            game.frames(1);
+            if (auto* gift = balloon ? balloon->getComponent<QuaKhiCau>() : nullptr) gift->nhanqua();
+            const std::string name = "gift at point " + std::to_string(i);
+            settle(game, 0.3);
+            stop(game, name);
+            settle(game, 1);
+            stop(game, name + " risen");
+            if (platform::GameObject* b = balloon.get()) game.scene()->destroyImmediate(b);
+            game.wait(1);
+        }
+        // The counters stay as the other screens know them.
+        store.setInt("coin", coins);
+        store.setInt("Diamod", diamonds);
+        gm().loadUIMain();
+        game.frames(1);
+    }
+
+    // The first order ready, the board put at each edge of the first view: its ready mark.
+    void readyOrderBoard(platform::HeadlessGame& game) {
+        OrderController* orders = OrderController::instance;
+        platform::Camera* cam = platform::Camera::main(game.engine());
+        platform::GameObject* board = orders ? orders->posOrder.get() : nullptr;
+        if (!board || !cam || orders->listOrders.empty()) return;
+        platform::PreferenceStore& store = game.prefs();
+        std::vector<std::pair<std::string, int>> held;
+        for (const ItemOrder& line : orders->listOrders.front().itemOrders) {
+            const std::string key = "vpkho" + std::to_string(line.idVatphams);
+            held.emplace_back(key, store.getInt(key));
+            store.setInt(key, std::max(store.getInt(key), line.soluong));
+        }
+        orders->checkOrder();
+        const platform::Vec3 home = board->position();
+        // Taps on the farm may have moved the camera since the start.
+        cam->gameObject().setPosition(firstView_.centre);
+        cam->orthographicSize = firstView_.size;
+        const platform::Vec2 c = firstView_.centre.xy();
+        const float h = cam->orthographicSize, w = h * static_cast<float>(game.engine().screenWidth()) /
+                                                   static_cast<float>(game.engine().screenHeight());
+        constexpr float kInset = 0.8f;  // the board itself in view
+        const std::pair<const char*, platform::Vec2> edges[] = {{"top left", {-w + kInset, h - kInset}},
+                                                                {"top", {0, h - kInset}},
+                                                                {"top right", {w - kInset, h - kInset}},
+                                                                {"left", {-w + kInset, 0}},
+                                                                {"right", {w - kInset, 0}},
+                                                                {"bottom", {0, -h + kInset}}};
+        for (const auto& [edge, offset] : edges) {
+            board->setPosition({c.x + offset.x, c.y + offset.y, home.z});
+            game.frames(2);
+            stop(game, std::string("ready mark ") + edge);
+        }
+        board->setPosition(home);
+        for (const auto& [key, count] : held) store.setInt(key, count);
+        orders->checkOrder();
+        game.frames(1);
+    }
+
     static constexpr int kFactoryDialog = 3;
+
+    struct View {
+        platform::Vec3 centre;
+        float size = 0;
+    };
+    View firstView_;  // the camera as the farm opens
 
     std::string language_;
     PhoneScreen size_;
@@ -252,6 +337,25 @@ std::string sweepScreens(const std::vector<std::string>& languages, const std::v
             Sweep(language, size, visit).menu(menu);
         }
     }
+    return {};
+}
+
+std::string sweepTutorial(const std::vector<std::string>& languages, const std::vector<PhoneScreen>& sizes,
+                          const SweepVisitor& visit) {
+    for (const std::string& language : languages)
+        for (const PhoneScreen& size : sizes) {
+            TutorialPlayer player(language);
+            if (!player.game.started()) return player.game.startError();
+            player.game.session().setScreenSize(size.width, size.height);
+            player.onShow = [&](const std::string& moment) {
+                if (moment.find("_guide") == std::string::npos)
+                    visit({language, size.shape, "tutorial " + moment, size.width, size.height}, player.game);
+            };
+            player.playOn();
+            if (player.saved("huongdan") != 1)
+                return language + " " + size.shape + ": the tutorial stopped at step " +
+                       std::to_string(player.saved("buochuongdan"));
+        }
     return {};
 }
 

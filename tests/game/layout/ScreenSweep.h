@@ -31,4 +31,9 @@ using SweepVisitor = std::function<void(const SweepStop&, platform::HeadlessGame
 std::string sweepScreens(const std::vector<std::string>& languages, const std::vector<PhoneScreen>& sizes,
                          const SweepVisitor& visit);
 
+// A new player's tutorial, played through, stopping wherever a hand or a pointer shows what to
+// tap; not while the guide talks, which covers the farm on purpose.
+std::string sweepTutorial(const std::vector<std::string>& languages, const std::vector<PhoneScreen>& sizes,
+                          const SweepVisitor& visit);
+
 }  // namespace game::test

@@ -1,5 +1,7 @@
-// The layout sweep at the smaller size of each phone shape, both languages, on one contact sheet
-// in the build folder (screenshots/layout_sheet.png), to be looked at.
+// The layout sweep, the tutorial's included, at the smaller size of each phone shape, both
+// languages, on one contact sheet in the build folder (screenshots/layout_sheet.png), to be looked
+// at; the screens where a panel meets the edges of the view also at full size on a 16:9 phone
+// (screenshots/layout/).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -13,20 +15,36 @@
 namespace game::test {
 namespace {
 
+bool shownFullSize(const SweepStop& at) {
+    return at.shape == std::string("16:9") &&
+           (at.screen.starts_with("gift at point") || at.screen.starts_with("ready mark") ||
+            at.screen == "floating texts" || at.screen == "seed bar");
+}
+
+std::string fileName(std::string label) {
+    for (char& c : label)
+        if (c == ' ' || c == ',' || c == ':') c = '_';
+    return label + ".png";
+}
+
 TEST(LayoutScreenshots, TheSweepOnOneContactSheet) {
     const std::vector<PhoneScreen>& shapes = phoneScreens(false);
     ContactSheet sheet(static_cast<int>(shapes.size()) * 2, 300, 190);
-    const std::string error =
-        sweepScreens({"en", "vi"}, shapes, [&](const SweepStop& at, platform::HeadlessGame& game) {
-            platform::DrawList frame;
-            platform::SceneRenderer::build(game.engine(), frame);
-            sheet.add(frame, at.label());
-        });
-    ASSERT_EQ(error, "");
     const std::filesystem::path dir = std::filesystem::path(FARM_BINARY_DIR) / "screenshots";
-    std::filesystem::create_directories(dir);
+    std::filesystem::create_directories(dir / "layout");
     const platform::AssetPaths assets = platform::AssetPaths::fromEnvironment();
     platform::PngWriter png({assets.art, assets.fonts});
+    int fullSize = 0;
+    const SweepVisitor take = [&](const SweepStop& at, platform::HeadlessGame& game) {
+        platform::DrawList frame;
+        platform::SceneRenderer::build(game.engine(), frame);
+        sheet.add(frame, at.label());
+        if (shownFullSize(at) && png.write(frame, (dir / "layout" / fileName(at.label())).string()))
+            ++fullSize;
+    };
+    ASSERT_EQ(sweepScreens({"en", "vi"}, shapes, take), "");
+    ASSERT_EQ(sweepTutorial({"en", "vi"}, shapes, take), "");
+    EXPECT_GT(fullSize, 2 * 10) << png.error();
     const std::string file = (dir / "layout_sheet.png").string();
     ASSERT_TRUE(png.write(sheet.sheet(), file)) << png.error();
     EXPECT_TRUE(std::filesystem::exists(file));

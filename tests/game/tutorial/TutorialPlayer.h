@@ -5,6 +5,7 @@
 // a first launch played through and one started again at any step. Pictures of what the player
 // is shown are taken when `shots` names a folder.
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,6 +22,8 @@ struct TutorialPlayer : NewPlayer {
     static constexpr const char* kGuide = "name:TutorialCanvas/dialogNVHD";
 
     std::filesystem::path shots;  // empty: no pictures
+    // Called wherever a picture may be taken, with its name, so the moment can be looked at.
+    std::function<void(const std::string&)> onShow;
     std::vector<std::string> linesRead;
 
     bool active(const std::string& selector) const {
@@ -39,6 +42,7 @@ struct TutorialPlayer : NewPlayer {
         return before && after && before->x == after->x && before->y == after->y;
     }
     void shot(const std::string& name) {
+        if (onShow) onShow(name);
         if (shots.empty()) return;
         std::filesystem::create_directories(shots);
         run("screenshot " + (shots / (name + ".png")).string());

@@ -49,6 +49,41 @@ TEST_F(SceneRendererTest, WorldSortsByLayerThenOrderThenDepthThenTreeAndScreenCa
                                                 "sprite moving", "sprite ui/hud"}));
 }
 
+// A pointer over a farm object shows above the panel it points into, under the dialogs above it.
+TEST_F(SceneRendererTest, OverlaySpritesDrawAmongTheScreenCanvasesByOrder) {
+    auto canvas = [](const char* name, int order, const char* picture) {
+        return std::string(R"({"name": ")") + name +
+               R"(", "components": [{"type": "Canvas", "sortingOrder": )" + std::to_string(order) +
+               R"(}], "children": [{"name": "Panel", "components": [{"type": "RectTransform"},
+               {"type": "Image", "sprite": ")" +
+               picture + R"("}]}]})";
+    };
+    load(std::string(R"({"objects": [)") + kCamera + "," + canvas("Dialogs", 10, "ui/dialog") + "," +
+         sprite("Hand", "hand", R"(, "sortingLayer": "Overlay", "sortingOrder": 6)") + "," +
+         canvas("SeedBar", 5, "ui/seedbar") + "," + sprite("Plot", "plot", R"(, "sortingOrder": 500)") + "," +
+         sprite("Moving", "moving", R"(, "sortingLayer": "move", "sortingOrder": 900)") + "]}");
+    EXPECT_EQ(draw(), (std::vector<std::string>{"sprite plot", "sprite moving", "sprite ui/seedbar",
+                                                "sprite hand", "sprite ui/dialog"}));
+}
+
+// A pointer over the first entry of a list is not covered by the second one, and stays inside the
+// list's viewport.
+TEST_F(SceneRendererTest, AnInnerCanvasDrawnOnTopComesAfterTheRestOfItsCanvasClippedWhereItStands) {
+    load(std::string(R"({"objects": [)") + kCamera + "," +
+         R"({"name": "Shop", "components": [{"type": "Canvas"}], "children": [
+              {"name": "View", "components": [{"type": "RectTransform", "sizeDelta": [200, 200]},
+                                              {"type": "ScrollRect", "content": "./View/Content"}],
+               "children": [{"name": "Content", "components": [{"type": "RectTransform", "sizeDelta": [200, 200]}],
+                 "children": [{"name": "First", "components": [{"type": "RectTransform"}, {"type": "Image", "sprite": "first"}],
+                   "children": [{"name": "Hand", "components": [{"type": "RectTransform"}, {"type": "Canvas", "drawOnTop": true}],
+                     "children": [{"name": "Picture", "components": [{"type": "RectTransform"}, {"type": "Image", "sprite": "hand"}]}]}]}]}]},
+              {"name": "Second", "components": [{"type": "RectTransform"}, {"type": "Image", "sprite": "second"}]}]},
+            {"name": "Dialog", "components": [{"type": "Canvas", "sortingOrder": 1}], "children": [
+              {"name": "Panel", "components": [{"type": "RectTransform"}, {"type": "Image", "sprite": "dialog"}]}]}]})");
+    EXPECT_EQ(draw(), (std::vector<std::string>{"clip on", "sprite first", "clip off", "sprite second",
+                                                "clip on", "sprite hand", "clip off", "sprite dialog"}));
+}
+
 TEST_F(SceneRendererTest, SpritesTakeTheirSizeScaleTurnAndMirror) {
     load(
         std::string(R"({"objects": [)") + kCamera + "," +
