@@ -10,7 +10,7 @@ if [ "${1:-}" = "--target" ]; then target=(--target "$2"); shift 2; fi
 
 packages=(build-essential cmake ninja-build pkg-config lld
           libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-          libbox2d-dev libsqlite3-dev nlohmann-json3-dev
+          libbox2d-dev libsqlite3-dev zlib1g-dev nlohmann-json3-dev
           libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core
           python3 vorbis-tools fonttools)
 missing=()

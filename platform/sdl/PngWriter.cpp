@@ -1,8 +1,8 @@
 #include "platform/sdl/PngWriter.h"
 
-#include <SDL_image.h>
-
 #include <utility>
+
+#include "platform/sdl/PngFile.h"
 
 namespace platform {
 
@@ -42,11 +42,10 @@ bool PngWriter::save(const std::string& path) {
         error_ = path + ": nothing was rendered to save";
         return false;
     }
-    if (IMG_SavePNG(surface_.get(), path.c_str()) != 0) {
-        error_ = path + ": cannot be written: " + IMG_GetError();
-        return false;
-    }
-    return true;
+    // The target is RGBA32: bytes R G B A in memory, as PNG stores them.
+    const RgbaPicture picture{static_cast<const std::uint8_t*>(surface_->pixels), surface_->w, surface_->h,
+                              surface_->pitch};
+    return writePng(path, picture, error_);
 }
 
 Color PngWriter::pixel(int x, int y) const {
