@@ -13,6 +13,7 @@
 #include "game/ads/VideoReward.h"
 #include "game/state/RewardPrefs.h"
 #include "platform/device/Random.h"
+#include "tests/ScreenshotPath.h"
 #include "tests/game/core/PlayFixture.h"
 
 namespace game::test {
@@ -200,14 +201,12 @@ TEST_F(Ads, AnExpiredAppOpenAdIsReplacedOnReturn) {
 }
 
 TEST_F(Ads, Screenshots) {
-    const std::filesystem::path dir = std::filesystem::path(FARM_BINARY_DIR) / "screenshots";
-    std::filesystem::create_directories(dir);
     run("tap name:MainScreen/Rewards\nwait 0.5\ntap button:btnTabClick(1)\nwait 0.3\ntap "
         "button:btnViewVideoClick(3)\n"
         "wait 0.4\nscreenshot " +
-        (dir / "video_question.png").string() + "\ntap button:ButtonYes\nwait 0.4\nscreenshot " +
-        (dir / "video_gift.png").string());
-    EXPECT_TRUE(std::filesystem::exists(dir / "video_gift.png"));
+        ::test::screenshotPath("video_question.png") + "\ntap button:ButtonYes\nwait 0.4\nscreenshot " +
+        ::test::screenshotPath("video_gift.png"));
+    EXPECT_TRUE(std::filesystem::exists(::test::screenshotPath("video_gift.png")));
 }
 
 }  // namespace

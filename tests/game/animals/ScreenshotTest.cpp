@@ -9,15 +9,12 @@
 #include "game/state/ContentDatabase.h"
 #include "game/state/GameContent.h"
 #include "platform/view/Camera.h"
+#include "tests/ScreenshotPath.h"
 
 namespace game::test {
-namespace {
 
-std::string screenshotPath(const std::string& name) {
-    const std::filesystem::path dir = std::filesystem::path(FARM_BINARY_DIR) / "screenshots";
-    std::filesystem::create_directories(dir);
-    return (dir / name).string();
-}
+using ::test::screenshotPath;
+namespace {
 
 // Every pen kind on an open cell, in two rows, the first four at the back.
 constexpr int kCells[] = {14, 101, 189, 304, 196, 311, 399};

@@ -4,22 +4,19 @@
 
 #include <filesystem>
 
+#include "tests/ScreenshotPath.h"
 #include "tests/game/core/CountdownFakes.h"
 #include "tests/game/core/PlayFixture.h"
 
 namespace game::test {
+
+using ::test::screenshotPath;
 namespace {
 
-std::string shot(const std::string& name) {
-    const std::filesystem::path dir = std::filesystem::path(FARM_BINARY_DIR) / "screenshots";
-    std::filesystem::create_directories(dir);
-    return (dir / name).string();
-}
-
 void take(PlayGame& play, const std::string& name, double after = 0.5) {
-    const auto r = play.game.run("wait " + std::to_string(after) + "\nscreenshot " + shot(name));
+    const auto r = play.game.run("wait " + std::to_string(after) + "\nscreenshot " + screenshotPath(name));
     ASSERT_TRUE(r) << r.message;
-    EXPECT_TRUE(std::filesystem::exists(shot(name)));
+    EXPECT_TRUE(std::filesystem::exists(screenshotPath(name)));
 }
 
 TEST(Screenshots, MainScreenAndDialogs) {

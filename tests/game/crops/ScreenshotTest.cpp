@@ -8,15 +8,12 @@
 #include "FarmFixture.h"
 #include "game/state/PlotPrefs.h"
 #include "platform/view/Camera.h"
+#include "tests/ScreenshotPath.h"
 
 namespace game::test {
-namespace {
 
-std::string screenshotPath(const std::string& name) {
-    const std::filesystem::path dir = std::filesystem::path(FARM_BINARY_DIR) / "screenshots";
-    std::filesystem::create_directories(dir);
-    return (dir / name).string();
-}
+using ::test::screenshotPath;
+namespace {
 
 TEST(CropScreenshots, PlantedFieldSicklePanelAndSeedBar) {
     const std::string kPlot0 = "\"type:OdatControll[idOdat=0,loodat=Odat dat]\"";

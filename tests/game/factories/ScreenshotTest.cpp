@@ -11,15 +11,12 @@
 #include "game/state/GameContent.h"
 #include "game/state/WellPrefs.h"
 #include "platform/view/Camera.h"
+#include "tests/ScreenshotPath.h"
 
 namespace game::test {
-namespace {
 
-std::string shot(const std::string& name) {
-    const std::filesystem::path dir = std::filesystem::path(FARM_BINARY_DIR) / "screenshots";
-    std::filesystem::create_directories(dir);
-    return (dir / name).string();
-}
+using ::test::screenshotPath;
+namespace {
 
 TEST(FactoryScreenshots, FactoriesIdleRunningReadyAndTheDialog) {
     for (const std::string lang : {"en", "vi"}) {
@@ -40,17 +37,19 @@ TEST(FactoryScreenshots, FactoriesIdleRunningReadyAndTheDialog) {
         for (platform::GameObject* o : {idle, running, ready, well}) ASSERT_TRUE(o);
         cam.gameObject().setPosition({0, 1.2f, cam.gameObject().position().z});
         cam.orthographicSize = 5;
-        farm.run("wait 1.5\nscreenshot " + shot("factories_farm_" + lang + ".png") +
+        farm.run("wait 1.5\nscreenshot " + screenshotPath("factories_farm_" + lang + ".png") +
                  "\ntap tag:maythucan\nwait 0.7\npress " + panelPart("feed_mill", "List/Content/Recipe20") +
-                 "\nwait 0.2\nrelease\nwait 0.3\nscreenshot " + shot("factories_dialog_" + lang + ".png") +
+                 "\nwait 0.2\nrelease\nwait 0.3\nscreenshot " +
+                 screenshotPath("factories_dialog_" + lang + ".png") +
                  "\npress screen:950,250\nwait 0.1\nrelease\nwait 0.2\ntap " +
                  panelPart("feed_mill", "Slots/Extra0") + "\nwait 0.6\nscreenshot " +
-                 shot("factories_slot_" + lang + ".png"));
+                 screenshotPath("factories_slot_" + lang + ".png"));
         farm.run("tap name:/FactoryCanvas/DialogThemOsx/Panel/Close\nwait 0.7\ntap " +
                  panelPart("feed_mill", "Close") + "\nwait 0.7\ntap tag:lonuong\nwait 1.5\nscreenshot " +
-                 shot("factories_running_" + lang + ".png"));
+                 screenshotPath("factories_running_" + lang + ".png"));
         for (const char* s : {"farm", "dialog", "slot", "running"})
-            EXPECT_TRUE(std::filesystem::exists(shot(std::string("factories_") + s + "_" + lang + ".png")))
+            EXPECT_TRUE(
+                std::filesystem::exists(screenshotPath(std::string("factories_") + s + "_" + lang + ".png")))
                 << s << " " << lang;
     }
 }

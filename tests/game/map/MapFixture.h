@@ -18,8 +18,11 @@
 #include "platform/headless/HeadlessGame.h"
 #include "platform/ui/Text.h"
 #include "platform/view/Camera.h"
+#include "tests/ScreenshotPath.h"
 
 namespace game::test {
+
+using ::test::screenshotPath;
 
 inline platform::HeadlessGameDef mapDef(const std::string& language = "en") {
     platform::HeadlessGameDef def;
@@ -27,13 +30,6 @@ inline platform::HeadlessGameDef mapDef(const std::string& language = "en") {
     def.startScene = "GamePlay";
     def.language = language;
     return def;
-}
-
-// Where the pictures a test takes go, to be looked at.
-inline std::string screenshotPath(const std::string& name) {
-    const std::filesystem::path dir = std::filesystem::path(FARM_BINARY_DIR) / "screenshots";
-    std::filesystem::create_directories(dir);
-    return (dir / name).string();
 }
 
 struct MapGame {

@@ -19,6 +19,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "tests/ScreenshotPath.h"
 #include "tests/game/core/PlayFixture.h"
 #include "tests/game/rewards/RewardScript.h"
 
@@ -225,11 +226,7 @@ TEST(AchievementScript, ClaimedFromTheRewardsPanel) {
 }
 
 struct AchievementShots : Achievements {
-    std::filesystem::path shot(const std::string& name) const {
-        const std::filesystem::path dir = std::filesystem::path(FARM_BINARY_DIR) / "screenshots";
-        std::filesystem::create_directories(dir);
-        return dir / name;
-    }
+    std::filesystem::path shot(const std::string& name) const { return ::test::screenshotPath(name); }
 };
 
 TEST_F(AchievementShots, TheList) {

@@ -13,6 +13,7 @@
 #include "game/state/GameContent.h"
 #include "game/state/RewardPrefs.h"
 #include "platform/device/Random.h"
+#include "tests/ScreenshotPath.h"
 #include "tests/game/core/PlayFixture.h"
 #include "tests/game/rewards/RewardScript.h"
 
@@ -226,11 +227,10 @@ TEST_F(Balloon, Screenshot) {
     start(0.1);
     play.gm()._camView(balloon()->position());
     play.game.wait(1.4);
-    const std::filesystem::path dir = std::filesystem::path(FARM_BINARY_DIR) / "screenshots";
-    std::filesystem::create_directories(dir);
-    const auto r = play.game.run("screenshot " + (dir / "balloon.png").string());
+    const std::string shot = ::test::screenshotPath("balloon.png");
+    const auto r = play.game.run("screenshot " + shot);
     ASSERT_TRUE(r) << r.message;
-    EXPECT_TRUE(std::filesystem::exists(dir / "balloon.png"));
+    EXPECT_TRUE(std::filesystem::exists(shot));
 }
 
 }  // namespace

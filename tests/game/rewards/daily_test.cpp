@@ -13,6 +13,7 @@
 #include "game/state/RewardPrefs.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
+#include "tests/ScreenshotPath.h"
 #include "tests/game/core/PlayFixture.h"
 #include "tests/game/rewards/RewardScript.h"
 
@@ -163,9 +164,7 @@ TEST(DailyTicks, Screenshots) {
         play.prefs().setDayNextThuongngay(3);
         for (int i = 0; i < 3; ++i) setDayDaNhan(play.prefs(), i, 1);
         loadPhanthuongngay();
-        const std::filesystem::path dir = std::filesystem::path(FARM_BINARY_DIR) / "screenshots";
-        std::filesystem::create_directories(dir);
-        const std::filesystem::path shot = dir / ("daily_reward_" + language + ".png");
+        const std::filesystem::path shot = ::test::screenshotPath("daily_reward_" + language + ".png");
         const auto r = play.game.run("wait 1.4\nscreenshot " + shot.string());
         ASSERT_TRUE(r) << r.message;
         EXPECT_TRUE(tickShown(play, 2));

@@ -9,19 +9,16 @@
 #include "game/core/DialogKcConfirm.h"
 #include "game/shell/DialogSetting.h"
 #include "platform/store/FarmExchange.h"
+#include "tests/ScreenshotPath.h"
 #include "tests/game/core/KcConfirmSteps.h"
 #include "tests/game/core/PlayFixture.h"
 
 namespace game::test {
+
+using ::test::screenshotPath;
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string screenshotPath(const std::string& name) {
-    const fs::path dir = fs::path(FARM_BINARY_DIR) / "screenshots";
-    fs::create_directories(dir);
-    return (dir / name).string();
-}
 
 fs::path farmFileOf(const PlayGame& play) {
     return fs::path(play.save.dir()) / platform::DataFolderChannel::kFileName;

@@ -11,17 +11,14 @@
 #include "platform/scene/GameObject.h"
 #include "platform/store/SqliteConnection.h"
 #include "platform/ui/Text.h"
+#include "tests/ScreenshotPath.h"
 
 namespace game::test {
+
+using ::test::screenshotPath;
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string screenshotPath(const std::string& name) {
-    const fs::path dir = fs::path(FARM_BINARY_DIR) / "screenshots";
-    fs::create_directories(dir);
-    return (dir / name).string();
-}
 
 platform::HeadlessGameDef noticeDef(const std::string& dataDir, const std::string& language) {
     platform::HeadlessGameDef def;

@@ -3,15 +3,12 @@
 #include <filesystem>
 
 #include "ShopFixture.h"
+#include "tests/ScreenshotPath.h"
 
 namespace game::test {
 namespace {
 
-std::string shot(const std::string& name) {
-    const std::filesystem::path dir = std::filesystem::path(FARM_BINARY_DIR) / "screenshots";
-    std::filesystem::create_directories(dir);
-    return (dir / ("shop_" + name + ".png")).string();
-}
+std::string shot(const std::string& name) { return ::test::screenshotPath("shop_" + name + ".png"); }
 
 TEST(ShopScreenshots, EveryTabInBothLanguages) {
     for (const std::string language : {"en", "vi"}) {

@@ -3,15 +3,12 @@
 #include <filesystem>
 
 #include "TutorialPlayer.h"
+#include "tests/ScreenshotPath.h"
 
 namespace game::test {
 namespace {
 
-std::string shot(const std::string& name) {
-    const std::filesystem::path dir = std::filesystem::path(FARM_BINARY_DIR) / "screenshots";
-    std::filesystem::create_directories(dir);
-    return (dir / ("tutorial_" + name + ".png")).string();
-}
+std::string shot(const std::string& name) { return ::test::screenshotPath("tutorial_" + name + ".png"); }
 
 TEST(TutorialScreenshots, TheGuideAndTheHandsOfTheFirstFourSteps) {
     NewPlayer p;
