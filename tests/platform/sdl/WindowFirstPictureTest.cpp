@@ -1,6 +1,7 @@
 // The window's first picture, drawn onto the window's own surface before its renderer exists, and
-// the renderer that takes over. Under a display (DISPLAY set) this is the real path: a GL window,
-// the software renderer for the first picture, then the GL renderer; otherwise SDL's dummy driver.
+// the renderer that takes over. With FARM_TEST_DISPLAY naming an X display (FARM_TEST_DISPLAY=:98
+// under Xvfb) this is the real path: a GL window, the software renderer for the first picture,
+// then the GL renderer; otherwise SDL's dummy driver.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -84,7 +85,10 @@ class WindowFirstPictureTest : public ::testing::Test {
 protected:
     void SetUp() override {
         test::useDummyDrivers();
-        if (std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "x11", 1);
+        if (const char* display = std::getenv("FARM_TEST_DISPLAY")) {
+            setenv("DISPLAY", display, 1);
+            setenv("SDL_VIDEODRIVER", "x11", 1);
+        }
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");  // as the window has it
         ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
     }
@@ -129,7 +133,7 @@ protected:
 
 constexpr Color kGrass{90, 160, 80, 255}, kBar{250, 200, 60, 255};
 
-// Under a display the window's renderer is the GL one: the picture it takes over with must match.
+// On X11 the window's renderer is the GL one: the picture it takes over with must match.
 TEST_F(WindowFirstPictureTest, TheSurfacePictureIsTheRenderersPicture) {
     const DrawList list = loadingLikeList(kWidth, kHeight);
     const PreparedPicture picture = prepared(list);
