@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <future>
 #include <memory>
+#include <utility>
 
 #include "app/ContentAudit.h"
 #include "app/FarmMoveCommand.h"
@@ -182,7 +183,13 @@ int runWindowGame(const AppOptions& o, SessionDef def, const Script* script, std
     std::promise<void> windowOpened;
     const WindowProgress progress{windowSize.get_future().share(), windowOpened.get_future().share()};
     std::promise<PreparedPicture> firstPicture;
-    std::shared_future<PreparedPicture> picture = firstPicture.get_future().share();
+    std::future<PreparedPicture> pictureMade = firstPicture.get_future();
+    PreparedPicture picture;
+    bool pictureTaken = false;
+    auto takePicture = [&]() -> const PreparedPicture& {
+        if (!std::exchange(pictureTaken, true)) picture = pictureMade.get();
+        return picture;
+    };
     std::future<std::vector<std::string>> gameSide =
         std::async(std::launch::async, [&session, progress, &firstPicture] {
             std::vector<std::string> problems = startGameSide(session, progress, firstPicture);
@@ -197,14 +204,15 @@ int runWindowGame(const AppOptions& o, SessionDef def, const Script* script, std
         windowSize.set_value({width, height});
         sized = true;
     };
-    windowDef.firstPicture = [&picture]() -> const PreparedPicture& { return picture.get(); };
+    windowDef.firstPicture = takePicture;
     std::string error;
     window = SdlWindow::open(windowDef, error);
     if (!sized) windowSize.set_value({});
     windowOpened.set_value();
     // The loading scene shows while the check goes on; the bar starts once the check has passed.
     std::vector<WindowInput> windowEvents;
-    if (window) windowEvents = showFirstPicture(*window, picture.get(), gameSide);
+    if (window) windowEvents = showFirstPicture(*window, takePicture(), gameSide);
+    picture = {};  // its art is in the renderer's textures now
     if (reportContentProblems(gameSide.get(), err)) return 1;
     if (!window) {
         err << "farm: cannot open a window: " << error << " (farm --headless runs without one)\n";

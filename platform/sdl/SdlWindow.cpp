@@ -43,9 +43,9 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const SdlWindowDef& def, std::string&
         return SDL_CreateWindow(def.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, def.width,
                                 def.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | flags);
     };
+    gl.wait();  // SDL loads GL next (for a GL window, or later for the renderer): never both at once
     // A window drawn on before its GL renderer is made must be a GL window from the start: made one
     // later, SDL replaces it with a new window, blank for as long as the GL context takes.
-    gl.wait();
     if (early) w->window_.reset(create(SDL_WINDOW_OPENGL));
     if (!w->window_) w->window_.reset(create(0));  // without a GL library the software renderer serves
     if (!w->window_) {
