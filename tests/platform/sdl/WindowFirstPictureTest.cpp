@@ -55,8 +55,10 @@ Pixels readRenderer(SDL_Renderer* renderer) {
     Pixels p;
     SDL_GetRendererOutputSize(renderer, &p.width, &p.height);
     p.rgba.resize(static_cast<std::size_t>(p.width) * static_cast<std::size_t>(p.height) * 4u);
-    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, p.rgba.data(), p.width * 4) != 0)
-        p.rgba.clear();
+    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, p.rgba.data(), p.width * 4) != 0) {
+        ADD_FAILURE() << SDL_GetError();
+        return {};
+    }
     return p;
 }
 
