@@ -57,6 +57,29 @@ function(farm_add_test_suites target)
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include_file})
 endfunction()
 
+# farm_take_built_files(OUT DIR FILES...): copies the files DIR/FILE of the build tree FARM_ASSETS_FROM into the
+# same place of this tree, appending the copies to the list OUT. The copies follow the other tree: rebuilding
+# it, then this one, brings its changes over.
+function(farm_take_built_files out dir)
+  set(from ${FARM_ASSETS_FROM}/${dir})
+  if(NOT IS_DIRECTORY ${from})
+    message(FATAL_ERROR "FARM_ASSETS_FROM: ${from} does not exist; build the tree ${FARM_ASSETS_FROM} first, "
+                        "or leave FARM_ASSETS_FROM empty to generate the assets in this tree.")
+  endif()
+  set(sources ${ARGN})
+  set(copies ${ARGN})
+  list(TRANSFORM sources PREPEND ${from}/)
+  list(TRANSFORM copies PREPEND ${CMAKE_BINARY_DIR}/${dir}/)
+  add_custom_command(
+    OUTPUT ${copies}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/${dir}
+    COMMAND ${CMAKE_COMMAND} -E copy ${sources} ${CMAKE_BINARY_DIR}/${dir}
+    DEPENDS ${sources}
+    COMMENT "Copying ${dir} from ${FARM_ASSETS_FROM}"
+    VERBATIM)
+  set(${out} ${${out}} ${copies} PARENT_SCOPE)
+endfunction()
+
 # farm_bench(NAME SOURCES a_bench.cpp LIBS lib1): one Google Benchmark binary (not run by ./test).
 function(farm_bench name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;ALONE" ${ARGN})
