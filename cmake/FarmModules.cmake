@@ -38,6 +38,7 @@ function(farm_test name)
                                              FARM_BINARY_DIR="${PROJECT_BINARY_DIR}")
   farm_use_precompiled_headers(${name} test)
   farm_add_test_suites(${name})
+  set_property(GLOBAL APPEND PROPERTY FARM_TEST_PROGRAMS ${name})
 endfunction()
 
 # Registers one ctest entry per suite of a gtest binary, listed after each link (FarmTestSuites.cmake).
@@ -142,4 +143,13 @@ macro(farm_add_all_modules)
     endif()
   endforeach()
   farm_assign_precompiled_headers()
+  # farm_tests: every test program and the generated files the tests read, without the programs, tools and
+  # benches no test runs (the sanitized tree of ./test builds only this).
+  get_property(_farm_tests GLOBAL PROPERTY FARM_TEST_PROGRAMS)
+  foreach(_generated farm_sounds farm_fonts)
+    if(TARGET ${_generated})
+      list(APPEND _farm_tests ${_generated})
+    endif()
+  endforeach()
+  add_custom_target(farm_tests DEPENDS ${_farm_tests})
 endmacro()
