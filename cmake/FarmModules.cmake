@@ -38,6 +38,7 @@ function(farm_test name)
                                              FARM_BINARY_DIR="${PROJECT_BINARY_DIR}")
   farm_use_precompiled_headers(${name} test)
   farm_add_test_suites(${name})
+  set_property(GLOBAL APPEND PROPERTY FARM_TEST_PROGRAMS ${name})
 endfunction()
 
 # Registers one ctest entry per suite of a gtest binary, listed after each link (FarmTestSuites.cmake).
@@ -55,6 +56,29 @@ function(farm_add_test_suites target)
        "if(EXISTS [=[${suites_file}]=])\n  include([=[${suites_file}]=])\nelse()\n"
        "  add_test([=[${target}_NOT_BUILT]=] [=[${target}_NOT_BUILT]=])\nendif()\n")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include_file})
+endfunction()
+
+# farm_take_built_files(OUT DIR FILES...): copies the files DIR/FILE of the build tree FARM_ASSETS_FROM into the
+# same place of this tree, appending the copies to the list OUT. The copies follow the other tree: rebuilding
+# it, then this one, brings its changes over.
+function(farm_take_built_files out dir)
+  set(from ${FARM_ASSETS_FROM}/${dir})
+  if(NOT IS_DIRECTORY ${from})
+    message(FATAL_ERROR "FARM_ASSETS_FROM: ${from} does not exist; build the tree ${FARM_ASSETS_FROM} first, "
+                        "or leave FARM_ASSETS_FROM empty to generate the assets in this tree.")
+  endif()
+  set(sources ${ARGN})
+  set(copies ${ARGN})
+  list(TRANSFORM sources PREPEND ${from}/)
+  list(TRANSFORM copies PREPEND ${CMAKE_BINARY_DIR}/${dir}/)
+  add_custom_command(
+    OUTPUT ${copies}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/${dir}
+    COMMAND ${CMAKE_COMMAND} -E copy ${sources} ${CMAKE_BINARY_DIR}/${dir}
+    DEPENDS ${sources}
+    COMMENT "Copying ${dir} from ${FARM_ASSETS_FROM}"
+    VERBATIM)
+  set(${out} ${${out}} ${copies} PARENT_SCOPE)
 endfunction()
 
 # farm_bench(NAME SOURCES a_bench.cpp LIBS lib1): one Google Benchmark binary (not run by ./test).
@@ -119,4 +143,13 @@ macro(farm_add_all_modules)
     endif()
   endforeach()
   farm_assign_precompiled_headers()
+  # farm_tests: every test program and the generated files the tests read, without the programs, tools and
+  # benches no test runs (the sanitized tree of ./test builds only this).
+  get_property(_farm_tests GLOBAL PROPERTY FARM_TEST_PROGRAMS)
+  foreach(_generated farm_sounds farm_fonts)
+    if(TARGET ${_generated})
+      list(APPEND _farm_tests ${_generated})
+    endif()
+  endforeach()
+  add_custom_target(farm_tests DEPENDS ${_farm_tests})
 endmacro()

@@ -10,7 +10,7 @@
 namespace game::test {
 namespace {
 
-constexpr int kCell = 310, kOtherCell = 372;
+constexpr int kPenCell = 310, kOtherCell = 372;
 constexpr int kEgg = 18, kMilk = 27;
 
 std::string kho(int id) { return "vpkho" + std::to_string(id); }
@@ -26,8 +26,8 @@ Saved fedAt(int cell, int animals, int start) {
 
 TEST(Collecting, ProductsReadyAfterTimeAwayAllComeInFromOnePenTap) {
     // Chickens fed 700 s before the start, with 600 s to lay.
-    PenFarm farm(fedAt(kCell, 3, kNow - 700));
-    ChuongController& pen = farm.putPen("chicken_coop", kCell);
+    PenFarm farm(fedAt(kPenCell, 3, kNow - 700));
+    ChuongController& pen = farm.putPen("chicken_coop", kPenCell);
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(farm.animal(pen, i).trangthai, "thuhoach") << i;
         EXPECT_TRUE(farm.animal(pen, i).objhothuhoach.get()->activeSelf()) << i;
@@ -37,8 +37,8 @@ TEST(Collecting, ProductsReadyAfterTimeAwayAllComeInFromOnePenTap) {
     EXPECT_EQ(farm.saved(kho(kEgg)), 3);
     EXPECT_EQ(farm.saved("exp"), exp + 3);
     for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(farm.saved(keyChoan(kCell, i)), 0) << i;
-        EXPECT_EQ(farm.saved(keyTimeStartConvat(kCell, i)), 0) << i;
+        EXPECT_EQ(farm.saved(keyChoan(kPenCell, i)), 0) << i;
+        EXPECT_EQ(farm.saved(keyTimeStartConvat(kPenCell, i)), 0) << i;
         EXPECT_FALSE(farm.animal(pen, i).objhothuhoach.get()->activeSelf()) << i;
     }
     const platform::GameObject* popup = farm.game.find("name:objThuhoach(Clone)");
@@ -49,34 +49,34 @@ TEST(Collecting, ProductsReadyAfterTimeAwayAllComeInFromOnePenTap) {
 }
 
 TEST(Collecting, ATapOnOneReadyMarkerCollectsOnlyThatAnimal) {
-    PenFarm farm(fedAt(kCell, 3, kNow - 600));
-    ChuongController& pen = farm.putPen("chicken_coop", kCell);
+    PenFarm farm(fedAt(kPenCell, 3, kNow - 600));
+    ChuongController& pen = farm.putPen("chicken_coop", kPenCell);
     farm.run("tap " + world(farm.animal(pen, 1).objhothuhoach.get()->position()) + "\nwait 0.5");
     EXPECT_EQ(farm.saved(kho(kEgg)), 1);
-    EXPECT_EQ(farm.saved(keyChoan(kCell, 1)), 0);
-    EXPECT_EQ(farm.saved(keyChoan(kCell, 0)), 1);
+    EXPECT_EQ(farm.saved(keyChoan(kPenCell, 1)), 0);
+    EXPECT_EQ(farm.saved(keyChoan(kPenCell, 0)), 1);
 }
 
 TEST(Collecting, AClockThatWentBackRestartsTheProductionFromNowNotLater) {
-    PenFarm farm(fedAt(kCell, 1, kNow + 5000));
-    ChuongController& pen = farm.putPen("chicken_coop", kCell);
+    PenFarm farm(fedAt(kPenCell, 1, kNow + 5000));
+    ChuongController& pen = farm.putPen("chicken_coop", kPenCell);
     EXPECT_EQ(farm.animal(pen, 0).trangthai, "phattrien");
     EXPECT_LE(farm.animal(pen, 0).timeClock, 600);
-    EXPECT_LE(farm.saved(keyTimeStartConvat(kCell, 0)), kNow + 10) << "the saved start moved back to now";
+    EXPECT_LE(farm.saved(keyTimeStartConvat(kPenCell, 0)), kNow + 10) << "the saved start moved back to now";
 }
 
 TEST(Collecting, WithAskingOnNoSpendsNothingOnAnAnimal) {
-    Saved saved = fedAt(kCell, 1, kNow - 1440);
+    Saved saved = fedAt(kPenCell, 1, kNow - 1440);
     saved.emplace_back("Diamod", 10);
     PenFarm farm(saved);
     askBeforeDiamonds(*PlayerPrefsController::instance);
-    ChuongController& pen = farm.putPen("cowhouse", kCell);
+    ChuongController& pen = farm.putPen("cowhouse", kPenCell);
     farm.run("tap " + world(farm.animal(pen, 0).gameObject().position()) +
              "\nwait 0.5\ntap button:_btnBuyClick\nframes 1");
     EXPECT_EQ(kcQuestion(), spendQuestion(4));
     farm.run(kAnswerNo + "\nwait 1.5");
     EXPECT_EQ(farm.saved("Diamod"), 10);
-    EXPECT_NE(farm.saved(keyTimeStartConvat(kCell, 0)), 0);
+    EXPECT_NE(farm.saved(keyTimeStartConvat(kPenCell, 0)), 0);
     EXPECT_EQ(farm.animal(pen, 0).trangthai, "phattrien");
 }
 
@@ -87,14 +87,14 @@ TEST(Collecting, DiamondsFinishAnAnimalAtTheLadderPriceOrAreRefused) {
         bool finishes;
     };
     for (const Case c : {Case{10, true}, Case{3, false}}) {
-        Saved saved = fedAt(kCell, 1, kNow - 1440);
+        Saved saved = fedAt(kPenCell, 1, kNow - 1440);
         saved.emplace_back("Diamod", c.diamonds);
         PenFarm farm(saved);
-        ChuongController& pen = farm.putPen("cowhouse", kCell);
+        ChuongController& pen = farm.putPen("cowhouse", kPenCell);
         farm.run("tap " + world(farm.animal(pen, 0).gameObject().position()) +
                  "\nwait 0.5\ntap button:_btnBuyClick\nwait 1.5");
         EXPECT_EQ(farm.saved("Diamod"), c.finishes ? 6 : 3) << c.diamonds;
-        EXPECT_EQ(farm.saved(keyTimeStartConvat(kCell, 0)) == 0, c.finishes) << c.diamonds;
+        EXPECT_EQ(farm.saved(keyTimeStartConvat(kPenCell, 0)) == 0, c.finishes) << c.diamonds;
         EXPECT_EQ(farm.animal(pen, 0).trangthai, c.finishes ? "thuhoach" : "phattrien") << c.diamonds;
         if (c.finishes) {
             farm.run("tap " + roof(pen) + "\nwait 0.5");
@@ -106,17 +106,17 @@ TEST(Collecting, DiamondsFinishAnAnimalAtTheLadderPriceOrAreRefused) {
 }
 
 TEST(Collecting, AMovedPenTakesItsAnimalsRecordsToTheNewCell) {
-    PenFarm farm(fedAt(kCell, 3, kNow - 700));
-    ChuongController& pen = farm.putPen("chicken_coop", kCell);
+    PenFarm farm(fedAt(kPenCell, 3, kNow - 700));
+    ChuongController& pen = farm.putPen("chicken_coop", kPenCell);
     pen.showOccupants(false);
-    pen.confirmOnCell(kCell, kOtherCell, false);
+    pen.confirmOnCell(kPenCell, kOtherCell, false);
     pen.showOccupants(true);
     farm.game.frames(2);
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(farm.saved(keyChoan(kOtherCell, i)), 1) << i;
         EXPECT_EQ(farm.saved(keyTimeStartConvat(kOtherCell, i)), kNow - 700) << i;
-        EXPECT_EQ(farm.saved(keyChoan(kCell, i)), 0) << i;
-        EXPECT_EQ(farm.saved(keyTimeStartConvat(kCell, i)), 0) << i;
+        EXPECT_EQ(farm.saved(keyChoan(kPenCell, i)), 0) << i;
+        EXPECT_EQ(farm.saved(keyTimeStartConvat(kPenCell, i)), 0) << i;
         EXPECT_EQ(farm.animal(pen, i).trangthai, "thuhoach") << "shown again, still ready: " << i;
     }
     farm.animal(pen, 0).thuhoach();
@@ -125,7 +125,7 @@ TEST(Collecting, AMovedPenTakesItsAnimalsRecordsToTheNewCell) {
 
 TEST(Collecting, APenKeepsItsContentNameNotTheCopysName) {
     PenFarm farm;
-    EXPECT_EQ(farm.putPen("chicken_coop", kCell).gameObject().name(), "1.chuongga");
+    EXPECT_EQ(farm.putPen("chicken_coop", kPenCell).gameObject().name(), "1.chuongga");
     const platform::GameObject& templ = farm.putPen("pigsty", kOtherCell).gameObject();
     platform::GameObject* copy = farm.game.scene()->instantiate(templ, {0, 0, 0});
     farm.game.frames(1);

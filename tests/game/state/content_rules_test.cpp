@@ -14,10 +14,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kShipped = fs::path(FARM_SOURCE_DIR) / "content";
+const fs::path kShippedContent = fs::path(FARM_SOURCE_DIR) / "content";
 
 ContentDatabase shippedCopy() {
-    ContentLoadResult r = loadContent(kShipped);
+    ContentLoadResult r = loadContent(kShippedContent);
     EXPECT_TRUE(r.ok());
     return std::move(r.content);
 }
@@ -31,7 +31,7 @@ TEST(ContentSavedKeys, RubbishOfTwoDigitAreasCollides) {
         db.lockedAreas.push_back(a);
     }
     db.lockedAreas[1].rac.resize(13, db.lockedAreas[1].rac.front());
-    ContentMessages out(kShipped);
+    ContentMessages out(kShippedContent);
     checkSavedKeys(db, out);
     ASSERT_EQ(out.count(), 3u);  // rubbish 0, 1 and 2 of area 11 meet 10, 11 and 12 of area 1
     EXPECT_NE(out.lines()[2].find(
@@ -42,7 +42,7 @@ TEST(ContentSavedKeys, RubbishOfTwoDigitAreasCollides) {
 }
 
 TEST(ContentSavedKeys, ShippedContentHasNoCollision) {
-    ContentMessages out(kShipped);
+    ContentMessages out(kShippedContent);
     checkSavedKeys(shippedCopy(), out);
     EXPECT_EQ(out.count(), 0u);
 }
@@ -65,14 +65,14 @@ protected:
 };
 
 TEST_F(SpriteFiles, AllPresentGivesNoMessage) {
-    EXPECT_TRUE(checkSpriteFiles(db_, kShipped, assets_).empty());
+    EXPECT_TRUE(checkSpriteFiles(db_, kShippedContent, assets_).empty());
 }
 
 TEST_F(SpriteFiles, MissingPictureIsReportedOnceAtItsFirstUse) {
     fs::remove(assets_ / "art/items/carrot.svg");  // both hinhanh and iconMake of item 2, and a level icon
-    const std::vector<std::string> messages = checkSpriteFiles(db_, kShipped, assets_);
+    const std::vector<std::string> messages = checkSpriteFiles(db_, kShippedContent, assets_);
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0], kShipped.generic_string() +
+    EXPECT_EQ(messages[0], kShippedContent.generic_string() +
                                "/items.json: item 2 \"carrot\": field \"hinhanh\" names sprite "
                                "\"items/carrot\", but " +
                                (assets_ / "art/items/carrot.svg").generic_string() + " does not exist");
@@ -82,7 +82,7 @@ TEST_F(SpriteFiles, MissingPictureIsReportedOnceAtItsFirstUse) {
 TEST(ContentArt, EverySpriteHasItsPicture) {
     const fs::path assets = fs::path(FARM_SOURCE_DIR) / "assets";
     if (!fs::is_directory(assets / "art")) GTEST_SKIP() << "no art yet";
-    for (const std::string& m : checkContent(kShipped, assets)) ADD_FAILURE() << m;
+    for (const std::string& m : checkContent(kShippedContent, assets)) ADD_FAILURE() << m;
 }
 
 }  // namespace

@@ -13,7 +13,7 @@
 namespace game::test {
 namespace {
 
-const NongSan& item(int id) { return gameContent().items.at(id); }
+const NongSan& itemOf(int id) { return gameContent().items.at(id); }
 
 struct Board : ::testing::Test {
     Trade t;
@@ -61,7 +61,7 @@ TEST_F(Board, ButtonsShowTheirRewards) {
         EXPECT_EQ(button(i)->child(0)->child(1)->getComponentInChildren<platform::Text>(true)->text,
                   std::to_string(o.exp));
     }
-    EXPECT_EQ(t.board().listOrders[1].coint, item(2).giaban + 3 * item(1).giaban + 4);
+    EXPECT_EQ(t.board().listOrders[1].coint, itemOf(2).giaban + 3 * itemOf(1).giaban + 4);
 }
 
 TEST_F(Board, AReadyOrderBeyondTheLevelShowsNoMark) {
@@ -100,7 +100,7 @@ TEST_F(Board, SelectingShowsCustomerLinesAndRewards) {
     EXPECT_EQ(t.board().txtNameOrder->text, o.nameOrderE);
     EXPECT_EQ(t.board().txtCoint->text, std::to_string(o.coint));
     EXPECT_EQ(t.board().txtExp->text, std::to_string(o.exp));
-    EXPECT_EQ(o.kcFinist, 2 * item(0).kcpt);
+    EXPECT_EQ(o.kcFinist, 2 * itemOf(0).kcpt);
     EXPECT_EQ(t.board().txtKchoanthanh->text, std::to_string(o.kcFinist));
     EXPECT_TRUE(t.board().btnFinish->activeSelf());
     // The short line shows what is held, in red; covered lines show what is asked, in white.
@@ -145,7 +145,7 @@ TEST_F(Board, DeliveringPaysTakesTheGoodsAndReplacesTheOrder) {
     ASSERT_TRUE(t.board().objSend);
     EXPECT_EQ(t.board().objSend->parent(), t.board().poseff.get());
     EXPECT_EQ(t.board().objSend->child(0)->child(0)->child(0)->getComponent<platform::Image>()->sprite,
-              item(0).iconMake);
+              itemOf(0).iconMake);
     bool logged = false;
     for (const std::string& line : t.game.engine().logLines())
         logged = logged || line == "=======New order====: 2====";
@@ -195,7 +195,7 @@ TEST_F(Board, FinishingWithDiamondsTakesWhatIsHeld) {
     t.openBoard();
     t.run("tap button:btnOrderClick(0)\ntap button:btnFinishClick");
     const ListOrder order = t.board().listOrders[0];
-    EXPECT_EQ(order.kcFinist, 3 * item(0).kcpt);
+    EXPECT_EQ(order.kcFinist, 3 * itemOf(0).kcpt);
     EXPECT_TRUE(t.shown("name:OrderCanvas/DialogOrder/DialogFinish"));
     EXPECT_EQ(t.board().txtDialogFinish->text, std::to_string(order.kcFinist));
     t.run("tap button:btnYesFinish\nframes 1");
@@ -283,7 +283,7 @@ TEST(BoardProgress, DeliveringOrdersReachesTheFirstLevels) {
     EXPECT_LT(deliveries, 60);
     // Every order on the board was made for a level the player had reached.
     for (const ListOrder& o : getListOrder(t.prefs()))
-        for (const ItemOrder& l : o.itemOrders) EXPECT_LE(item(l.idVatphams).levelUnlock, 5);
+        for (const ItemOrder& l : o.itemOrders) EXPECT_LE(itemOf(l.idVatphams).levelUnlock, 5);
 }
 
 TEST(BoardTutorial, TheFirstDeliveryRaisesThePlayerToLevelTwo) {

@@ -9,7 +9,7 @@ namespace {
 
 // Screen canvases "Top" (order 5) and "Base" (order 0) and a world canvas "Sign" at the origin
 // (x 590..690, y 310..410 on screen), over a camera with 100 pixels per unit.
-const char* kLayout = R"({"objects": [
+const char* kHitLayout = R"({"objects": [
   {"name": "Main Camera", "tag": "MainCamera", "components": [{"type": "Camera", "orthographicSize": 3.6}]},
   {"name": "Sign", "components": [{"type": "Canvas", "renderMode": "world", "sortingLayer": "Canvas", "sortingOrder": 99},
                                   {"type": "RectTransform", "sizeDelta": [100, 100]}], "children": [
@@ -37,7 +37,7 @@ const char* kLayout = R"({"objects": [
                                        "pivot": [0, 0], "sizeDelta": [400, 50]}, {"type": "Image"}]}]}]}]})";
 
 struct HitTestTest : test::UiFixture {
-    HitTestTest() { load(kLayout); }
+    HitTestTest() { load(kHitLayout); }
     std::string hitName(float x, float y) {
         GameObject* o = input().uiHit({x, y});
         return o ? o->name() : "";

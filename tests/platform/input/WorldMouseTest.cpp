@@ -9,7 +9,7 @@ using Log = std::vector<std::string>;
 namespace {
 
 // 100 pixels per unit with the camera at the origin: world (x, y) is screen (640 + 100x, 360 - 100y).
-const char* kLayout = R"({"objects": [
+const char* kWorldLayout = R"({"objects": [
   {"name": "Main Camera", "tag": "MainCamera", "components": [{"type": "Camera", "orthographicSize": 3.6}]},
   {"name": "Plot", "components": [{"type": "MouseLog"}, {"type": "SpriteRenderer", "sprite": "plot", "sortingOrder": 4}]},
   {"name": "House", "components": [{"type": "MouseLog"}], "children": [
@@ -26,7 +26,7 @@ struct WorldMouseTest : test::UiFixture {
     WorldMouseTest() {
         engine.components().add<test::MouseLog>("MouseLog");
         pointerLog.clear();
-        load(kLayout);
+        load(kWorldLayout);
         world = engine.scene()->addSystem(std::make_unique<test::FakeWorld>());
         world->boxes = {{find("Cell"), -5, -5, 10, 10},
                         {find("Plot"), -1, -1, 2, 2},

@@ -6,7 +6,7 @@ using namespace platform;
 
 namespace {
 
-constexpr std::int64_t kFrame = 16667;
+constexpr std::int64_t kFrameMicros = 16667;
 
 class Runner : public Component {
 public:
@@ -50,37 +50,37 @@ struct RoutineTest : ::testing::Test {
 TEST_F(RoutineTest, FirstStepRunsAtOnceAndZeroWaitResumesNextFrame) {
     runner->startRoutine(runner->waits(0));
     EXPECT_EQ(runner->log, (std::vector<std::string>{"begin@0"}));
-    scene.tick(kFrame);
+    scene.tick(kFrameMicros);
     EXPECT_EQ(runner->log.back(), "end@1");
 }
 
 TEST_F(RoutineTest, WaitCountsGameTime) {
     runner->startRoutine(runner->waits(1.0f));
-    for (int i = 0; i < 59; ++i) scene.tick(kFrame);
+    for (int i = 0; i < 59; ++i) scene.tick(kFrameMicros);
     EXPECT_EQ(runner->log.size(), 1u);
-    scene.tick(kFrame);
+    scene.tick(kFrameMicros);
     EXPECT_EQ(runner->log.back(), "end@60");
 }
 
 TEST_F(RoutineTest, StopOneStopAllAndHidingStop) {
     auto h = runner->startRoutine(runner->forever());
-    scene.tick(kFrame);
+    scene.tick(kFrameMicros);
     runner->stopRoutine(h);
-    scene.tick(kFrame);
+    scene.tick(kFrameMicros);
     EXPECT_EQ(runner->log.size(), 2u);
 
     runner->log.clear();
     runner->startRoutine(runner->forever());
     runner->gameObject().setActive(false);
     runner->gameObject().setActive(true);
-    scene.tick(kFrame);
+    scene.tick(kFrameMicros);
     EXPECT_EQ(runner->log.size(), 1u) << "hiding the object stopped the routine";
     EXPECT_EQ(scene.routines().runningCount(), 0u);
 }
 
 TEST_F(RoutineTest, RoutineThatStopsItselfIsDestroyedSafely) {
     runner->startRoutine(runner->stopsItself());
-    scene.tick(kFrame);
+    scene.tick(kFrameMicros);
     EXPECT_EQ(runner->log, (std::vector<std::string>{"a"}));
 }
 
@@ -89,7 +89,7 @@ TEST_F(RoutineTest, DestroyedOwnerEndsRoutinesAndDelayedCalls) {
     runner->startRoutine(runner->forever());
     runner->invokeLater(0.5f, [&] { ++calls; });
     scene.destroy(&runner->gameObject());
-    for (int i = 0; i < 60; ++i) scene.tick(kFrame);
+    for (int i = 0; i < 60; ++i) scene.tick(kFrameMicros);
     EXPECT_EQ(calls, 0);
     EXPECT_EQ(scene.routines().runningCount(), 0u);
 }
@@ -99,7 +99,7 @@ TEST_F(RoutineTest, DelayedCallsRunInDueOrderEvenWhenHidden) {
     runner->invokeLater(0.2f, [&] { order.push_back(2); });
     runner->invokeLater(0.1f, [&] { order.push_back(1); });
     runner->gameObject().setActive(false);
-    for (int i = 0; i < 20; ++i) scene.tick(kFrame);
+    for (int i = 0; i < 20; ++i) scene.tick(kFrameMicros);
     EXPECT_EQ(order, (std::vector<int>{1, 2}));
 }
 
@@ -108,10 +108,10 @@ TEST_F(RoutineTest, RoutinesDueInOneFrameResumeInStartOrderNotWakeOrder) {
     runner->startRoutine(runner->named("late", 0.045f));
     runner->startRoutine(runner->named("early", 0.040f));
     runner->startRoutine(runner->named("sooner", 0.010f));
-    scene.tick(kFrame);
+    scene.tick(kFrameMicros);
     EXPECT_EQ(runner->log, (std::vector<std::string>{"sooner"}));
-    scene.tick(kFrame);
-    scene.tick(kFrame);
+    scene.tick(kFrameMicros);
+    scene.tick(kFrameMicros);
     EXPECT_EQ(runner->log, (std::vector<std::string>{"sooner", "late", "early"}));
 }
 
@@ -129,7 +129,7 @@ TEST_F(RoutineTest, RoutineStoppedByAnEarlierOneInTheSameFrameDoesNotRun) {
     RoutineHandle victim;
     runner->startRoutine(runner->stopsThenWaits(&victim));
     victim = runner->startRoutine(runner->named("victim", 0));
-    scene.tick(kFrame);
+    scene.tick(kFrameMicros);
     EXPECT_EQ(runner->log, (std::vector<std::string>{"stopper"}));
     EXPECT_FALSE(scene.routines().isRunning(victim));
     EXPECT_EQ(scene.routines().runningCount(), 0u);
@@ -147,7 +147,7 @@ TEST_F(RoutineTest, DestroyingOneOwnerLeavesOthersRoutinesAndCalls) {
     }
     scene.destroy(&runners[1]->gameObject());
     runners[2]->gameObject().setActive(false);
-    for (int i = 0; i < 10; ++i) scene.tick(kFrame);
+    for (int i = 0; i < 10; ++i) scene.tick(kFrameMicros);
     EXPECT_EQ(scene.routines().runningCount(), 4u) << "two routines each of the two untouched runners";
     EXPECT_EQ(calls, 3) << "a hidden owner's delayed call still runs, a destroyed one's does not";
     EXPECT_EQ(runners[3]->log.size(), 11u);

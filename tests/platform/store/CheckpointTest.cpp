@@ -12,7 +12,7 @@ namespace {
 
 using platform::PreferenceStore;
 
-std::unique_ptr<PreferenceStore> openStore(const std::filesystem::path& file) {
+std::unique_ptr<PreferenceStore> openCheckpointStore(const std::filesystem::path& file) {
     auto opened = PreferenceStore::open(file);
     EXPECT_NE(opened.store, nullptr) << storetest::joined(opened.report);
     return std::move(opened.store);
@@ -20,7 +20,7 @@ std::unique_ptr<PreferenceStore> openStore(const std::filesystem::path& file) {
 
 TEST(CheckpointTest, TheLogIsFoldedOnlyAfterQuietFrames) {
     storetest::TempDir dir;
-    auto store = openStore(dir / "save.db");
+    auto store = openCheckpointStore(dir / "save.db");
     ASSERT_NE(store, nullptr);
     for (int i = 0; i < 50; ++i) {
         store->setInt("k" + std::to_string(i), i);
@@ -37,14 +37,14 @@ TEST(CheckpointTest, TheLogIsFoldedOnlyAfterQuietFrames) {
     store->noteQuietFrame();
     EXPECT_EQ(store->walPages(), 0);
     store.reset();
-    store = openStore(dir / "save.db");
+    store = openCheckpointStore(dir / "save.db");
     EXPECT_EQ(store->getInt("k0"), 100);
     EXPECT_EQ(store->getInt("k49"), 49);
 }
 
 TEST(CheckpointTest, ABusyStretchKeepsTheLogBounded) {
     storetest::TempDir dir;
-    auto store = openStore(dir / "save.db");
+    auto store = openCheckpointStore(dir / "save.db");
     ASSERT_NE(store, nullptr);
     const std::string big(6000, 'x');  // a couple of pages a commit
     int most = 0;
@@ -60,7 +60,7 @@ TEST(CheckpointTest, ABusyStretchKeepsTheLogBounded) {
     EXPECT_GE(most, 1000) << "SQLite's own checkpoint at 1,000 pages would have run inside a commit";
     EXPECT_LT(most, PreferenceStore::kMaxWalPages + 10);
     store.reset();
-    store = openStore(dir / "save.db");
+    store = openCheckpointStore(dir / "save.db");
     EXPECT_EQ(store->getString("k19"), big + "2499");
 }
 
