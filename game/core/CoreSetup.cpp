@@ -6,6 +6,7 @@
 #include "game/core/DonghoGame.h"
 #include "game/core/GameManagerControll.h"
 #include "game/core/GemFly.h"
+#include "game/core/HandFromSeedCard.h"
 #include "game/core/Huongdan.h"
 #include "game/core/Loading.h"
 #include "game/core/MainMenuControll.h"
@@ -74,6 +75,7 @@ void registerCore(platform::Engine& engine) {
     c.add<GemFly>("GemFly");
     c.add<DestroyEffect>("DestroyEffect");
     c.add<Huongdan>("Huongdan");
+    c.add<HandFromSeedCard>("HandFromSeedCard");
     c.add<Loading>("Loading");
     c.add<MainMenuControll>("MainMenuControll");
     c.add<Thanks>("Thanks");

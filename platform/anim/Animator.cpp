@@ -216,7 +216,7 @@ void Animator::applyState(const AnimationState& now, float time) {
             Vec2 base = currentPosition(*o);
             for (const auto& b : rt_->bases)
                 if (b.object.get() == o) base = b.position;
-            const Vec2 p = base + Vec2{v[0], v[1]};
+            const Vec2 p = base + Vec2{v[0] * positionScale.x, v[1] * positionScale.y};
             if (auto* rtf = o->getComponent<RectTransform>())
                 rtf->anchoredPosition = p;
             else

@@ -19,9 +19,15 @@ struct AnimationTrack;
 class Animator : public Component {
 public:
     const char* typeName() const override { return "Animator"; }
-    void fields(FieldVisitor& v) override { v.field("controller", controller); }
+    void fields(FieldVisitor& v) override {
+        v.field("controller", controller);
+        v.field("positionScale", positionScale);
+    }
 
     std::string controller;
+    // Scales what "position" tracks add to the object's place, so one clip can reach a point
+    // known only at run time (a drag that starts wherever this screen puts a button).
+    Vec2 positionScale{1, 1};
 
     void setBool(const std::string& name, bool value);
     bool getBool(const std::string& name) const;
