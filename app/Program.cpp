@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <future>
 #include <memory>
+#include <utility>
 
 #include "app/ContentAudit.h"
 #include "app/FarmMoveCommand.h"
@@ -107,12 +108,6 @@ bool reportContentProblems(const std::vector<std::string>& problems, std::ostrea
     return true;
 }
 
-// The loading scene's first picture as the content check builds it, with its art rasterised.
-struct FirstPicture {
-    DrawList list;  // no commands when the check stopped before building the scene
-    std::vector<PreparedSprite> art;
-};
-
 // When the window side has got this far.
 struct WindowProgress {
     std::shared_future<SdlWindow::Size> sized;  // the window exists (no size: it could not open)
@@ -126,7 +121,7 @@ struct WindowProgress {
 // window's start changes unguarded. Returns the content's problems; the save is not opened when
 // there are any.
 std::vector<std::string> startGameSide(GameSession& session, const WindowProgress& window,
-                                       std::promise<FirstPicture>& firstPicture) {
+                                       std::promise<PreparedPicture>& firstPicture) {
     std::future<void> art;
     const AssetPaths& assets = session.def().assets;
     // The check builds the loading scene first: its picture serves when the game starts there too.
@@ -155,9 +150,9 @@ std::vector<std::string> startGameSide(GameSession& session, const WindowProgres
 }
 
 // Shows the first picture while the game's side finishes, if it was made for the window's size.
-std::vector<WindowInput> showFirstPicture(SdlWindow& window, FirstPicture picture,
+std::vector<WindowInput> showFirstPicture(SdlWindow& window, const PreparedPicture& picture,
                                           const std::future<std::vector<std::string>>& gameSide) {
-    window.renderer().adoptSprites(std::move(picture.art));
+    window.renderer().adoptSprites(picture.art);
     const SdlWindow::Size size = window.drawableSize();
     const bool fits = !picture.list.commands.empty() && picture.list.width == size.width &&
                       picture.list.height == size.height;
@@ -187,8 +182,14 @@ int runWindowGame(const AppOptions& o, SessionDef def, const Script* script, std
     std::promise<SdlWindow::Size> windowSize;
     std::promise<void> windowOpened;
     const WindowProgress progress{windowSize.get_future().share(), windowOpened.get_future().share()};
-    std::promise<FirstPicture> firstPicture;
-    std::future<FirstPicture> picture = firstPicture.get_future();
+    std::promise<PreparedPicture> firstPicture;
+    std::future<PreparedPicture> pictureMade = firstPicture.get_future();
+    PreparedPicture picture;
+    bool pictureTaken = false;
+    auto takePicture = [&]() -> const PreparedPicture& {
+        if (!std::exchange(pictureTaken, true)) picture = pictureMade.get();
+        return picture;
+    };
     std::future<std::vector<std::string>> gameSide =
         std::async(std::launch::async, [&session, progress, &firstPicture] {
             std::vector<std::string> problems = startGameSide(session, progress, firstPicture);
@@ -203,13 +204,15 @@ int runWindowGame(const AppOptions& o, SessionDef def, const Script* script, std
         windowSize.set_value({width, height});
         sized = true;
     };
+    windowDef.firstPicture = takePicture;
     std::string error;
     window = SdlWindow::open(windowDef, error);
     if (!sized) windowSize.set_value({});
     windowOpened.set_value();
     // The loading scene shows while the check goes on; the bar starts once the check has passed.
     std::vector<WindowInput> windowEvents;
-    if (window) windowEvents = showFirstPicture(*window, picture.get(), gameSide);
+    if (window) windowEvents = showFirstPicture(*window, takePicture(), gameSide);
+    picture = {};  // its art is in the renderer's textures now
     if (reportContentProblems(gameSide.get(), err)) return 1;
     if (!window) {
         err << "farm: cannot open a window: " << error << " (farm --headless runs without one)\n";

@@ -3,7 +3,8 @@
 # under a virtual X server, over a few fresh starts; prints each and the median.
 #   bench/app/first_frame.sh BUILD_DIR [RUNS [SHIM_BUILD_DIR]]
 # The first SDL_RenderPresent is timed by libfarm_first_present.so (bench/app), preloaded, so
-# any build can be measured, an older one with the shim of a newer build (SHIM_BUILD_DIR).
+# any build can be measured, an older one with the shim of a newer build (SHIM_BUILD_DIR). Each
+# start is closed right after its first picture and must end cleanly (a crash stops the runs).
 set -euo pipefail
 build=${1:?usage: first_frame.sh BUILD_DIR [RUNS [SHIM_BUILD_DIR]]}
 runs=${2:-5}
@@ -20,8 +21,12 @@ for i in $(seq "$runs"); do
     grep -q "first present" "$work/log" && break
     sleep 0.025
   done
+  # Closed right after its first picture, while the window is still setting up: it must end cleanly.
   kill "$farm_pid" 2>/dev/null || true
-  wait "$farm_pid" 2>/dev/null || true
+  status=0
+  wait "$farm_pid" 2>/dev/null || status=$?
+  farm_pid=
+  [ "$status" -eq 0 ] || { echo "first_frame.sh: run $i ended with status $status when closed" >&2; cat "$work/log" >&2; exit 1; }
   t=$(sed -n 's/^first present \([0-9.]*\) ms after launch$/\1/p' "$work/log")
   [ -n "$t" ] || { echo "first_frame.sh: no picture within 10 s" >&2; cat "$work/log" >&2; exit 1; }
   times+=("$t")

@@ -37,7 +37,7 @@ public:
     void draw(const DrawList& list);
 
     // Takes pictures rasterised ahead (SpriteTextureCache::prepare), so their first frame is quick.
-    void adoptSprites(std::vector<PreparedSprite> prepared) { sprites_.adopt(std::move(prepared)); }
+    void adoptSprites(const std::vector<PreparedSprite>& prepared) { sprites_.adopt(prepared); }
 
     SdlTextCache& texts() { return texts_; }
     // How many times over the last frame filled the target with sprites and rectangles.

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cctype>
 
+#include "platform/sdl/GlLibraryWarmup.h"
+#include "platform/sdl/WindowSurfacePicture.h"
+
 namespace platform {
 namespace {
 
@@ -16,6 +19,8 @@ SdlWindow::VideoSubsystem::VideoSubsystem() {
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    // A window's surface is its own frame buffer: the first picture is drawn there without GL.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     ok = SDL_InitSubSystem(kSubsystems) == 0;
 }
 
@@ -24,23 +29,35 @@ SdlWindow::VideoSubsystem::~VideoSubsystem() {
 }
 
 std::unique_ptr<SdlWindow> SdlWindow::open(const SdlWindowDef& def, std::string& error) {
+    GlLibraryWarmup gl;  // while SDL's video starts
     std::unique_ptr<SdlWindow> w(new SdlWindow());
     if (!w->video_.ok) {
         error = std::string("SDL video cannot start: ") + SDL_GetError();
         return nullptr;
     }
-    w->window_.reset(SDL_CreateWindow(def.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                      def.width, def.height,
-                                      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const bool early = def.firstPicture && driver && WindowSurfacePicture::driverFits(driver);
+    // There a window is as many pixels as units, so its size is known before it exists.
+    if (early && def.sized) def.sized(def.width, def.height);
+    auto create = [&def](Uint32 flags) {
+        return SDL_CreateWindow(def.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, def.width,
+                                def.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | flags);
+    };
+    gl.wait();  // SDL loads GL next (for a GL window, or later for the renderer): never both at once
+    // A window drawn on before its GL renderer is made must be a GL window from the start: made one
+    // later, SDL replaces it with a new window, blank for as long as the GL context takes.
+    if (early) w->window_.reset(create(SDL_WINDOW_OPENGL));
+    if (!w->window_) w->window_.reset(create(0));  // without a GL library the software renderer serves
     if (!w->window_) {
         error = std::string("cannot open the window: ") + SDL_GetError();
         return nullptr;
     }
-    if (def.sized) {
+    if (!early && def.sized) {
         int width = 0, height = 0;
         SDL_GetWindowSizeInPixels(w->window_.get(), &width, &height);
         def.sized(width, height);
     }
+    if (early) WindowSurfacePicture::show(w->window_.get(), def.firstPicture(), def.renderer);
     constexpr Uint32 kRendererChoices[] = {SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC,
                                            SDL_RENDERER_ACCELERATED, SDL_RENDERER_SOFTWARE};
     for (Uint32 flags : kRendererChoices) {

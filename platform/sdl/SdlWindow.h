@@ -13,6 +13,7 @@
 #include "platform/input/InputEvent.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/TextMeasurer.h"
+#include "platform/sdl/PreparedPicture.h"
 #include "platform/sdl/SdlEventTranslator.h"
 #include "platform/sdl/SdlHandles.h"
 #include "platform/sdl/SdlRenderer.h"
@@ -23,9 +24,13 @@ struct SdlWindowDef {
     std::string title = "Farm";
     int width = 1280, height = 720;  // window units; the drawable may be larger on HiDPI screens
     SdlRendererDef renderer;
-    // Told the drawable size in pixels as soon as the window exists, before its renderer (the GL
-    // context, the longest part of opening) is made: a first picture can be prepared meanwhile.
+    // Told the drawable size in pixels as soon as it is known, before the GL library and context
+    // (the longest part of opening) are loaded: a first picture can be prepared meanwhile.
     std::function<void(int width, int height)> sized;
+    // Where the video driver allows it, the window's first picture, drawn onto the window by the
+    // software renderer before the accelerated renderer is made. Called once, after `sized`; may
+    // wait for the picture. Shown only if made for the window's size.
+    std::function<const PreparedPicture&()> firstPicture;
 };
 
 class SdlWindow {

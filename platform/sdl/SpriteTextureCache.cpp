@@ -127,13 +127,13 @@ std::vector<PreparedSprite> SpriteTextureCache::prepare(SpriteInfo& info, const 
     return out;
 }
 
-void SpriteTextureCache::adopt(std::vector<PreparedSprite> prepared) {
-    for (PreparedSprite& p : prepared) {
+void SpriteTextureCache::adopt(const std::vector<PreparedSprite>& prepared) {
+    for (const PreparedSprite& p : prepared) {
         const SpriteInfo::Entry& entry = info_.find(p.id);
         if (!entry.ok() || p.step > largestStep(entry, maxTextureSide_) ||
             textures_.find(KeyView(p.id, p.step)))
             continue;
-        insert(p.id, entry, p.step, std::move(p.surface));
+        insert(p.id, entry, p.step, p.surface.get());
     }
 }
 
@@ -156,13 +156,13 @@ SpriteTexture SpriteTextureCache::rasterise(const std::string& id, const SpriteI
         fail(id, "sprite \"" + id + "\": cannot rasterise " + entry.path + ": " + SDL_GetError());
         return {};
     }
-    Cached* cached = insert(id, entry, step, std::move(surface));
+    Cached* cached = insert(id, entry, step, surface.get());
     return cached ? use(*cached) : SpriteTexture{};
 }
 
 SpriteTextureCache::Cached* SpriteTextureCache::insert(const std::string& id, const SpriteInfo::Entry& entry,
-                                                       int step, SurfacePtr surface) {
-    TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+                                                       int step, SDL_Surface* surface) {
+    TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, surface));
     if (!texture) {
         fail(id, "sprite \"" + id + "\": cannot make a texture of " + entry.path + ": " + SDL_GetError());
         return nullptr;
@@ -172,7 +172,7 @@ SpriteTextureCache::Cached* SpriteTextureCache::insert(const std::string& id, co
     ++rasterCount_;
     const int w = surface->w, h = surface->h;
     const std::size_t bytes = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4u;
-    const auto [opaqueTop, opaqueBottom] = opaqueRows(surface.get());
+    const auto [opaqueTop, opaqueBottom] = opaqueRows(surface);
     return &textures_.insert(Key{id, step}, Cached{std::move(texture), w, h, opaqueTop, opaqueBottom, frame_},
                              bytes, [this](const Cached& c) { return c.lastFrame == frame_; });
 }

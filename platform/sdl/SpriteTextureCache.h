@@ -49,8 +49,9 @@ public:
     // The picture for drawing at drawW x drawH pixels. A picture that fails to load is reported
     // once through the log and then skipped.
     SpriteTexture acquire(const std::string& id, float drawW, float drawH);
-    // Makes textures of prepared pictures; those this renderer would raster at another size are dropped.
-    void adopt(std::vector<PreparedSprite> prepared);
+    // Makes textures of prepared pictures (copies: the same pictures may serve another renderer);
+    // those this renderer would raster at another size are left out.
+    void adopt(const std::vector<PreparedSprite>& prepared);
 
     // True once the picture failed to load; it is then never tried again.
     bool hasFailed(const std::string& id) const { return failed_.contains(id); }
@@ -98,7 +99,7 @@ private:
     static int stepToDraw(const SpriteInfo::Entry& entry, float drawW, float drawH, int maxTextureSide);
     static SurfacePtr rasterSurface(const SpriteInfo::Entry& entry, int step);
     // nullptr (reported) when no texture can be made of it.
-    Cached* insert(const std::string& id, const SpriteInfo::Entry& entry, int step, SurfacePtr surface);
+    Cached* insert(const std::string& id, const SpriteInfo::Entry& entry, int step, SDL_Surface* surface);
     void fail(const std::string& id, const std::string& message);
 
     SDL_Renderer* renderer_;
