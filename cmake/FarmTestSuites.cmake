@@ -23,11 +23,21 @@ foreach(line IN LISTS lines)
   endif()
 endforeach()
 
+# Known-long suites start first (tests/suite_costs.txt, "seconds program:Suite" a line).
+file(STRINGS "${CMAKE_CURRENT_LIST_DIR}/../tests/suite_costs.txt" cost_lines REGEX "^[0-9]+ ")
+
 get_filename_component(program "${EXE}" NAME)
 set(script "")
 foreach(suite IN LISTS suites)
   set(name "${program}:${suite}")
+  set(cost 0)
+  foreach(line IN LISTS cost_lines)
+    if(line MATCHES "^([0-9]+) (.*)$" AND CMAKE_MATCH_2 STREQUAL name)
+      set(cost ${CMAKE_MATCH_1})
+    endif()
+  endforeach()
   string(APPEND script "add_test([=[${name}]=] [=[${EXE}]=] [=[--gtest_filter=${suite}.*]=])\n"
-         "set_tests_properties([=[${name}]=] PROPERTIES WORKING_DIRECTORY [=[${DIR}]=] TIMEOUT ${TIMEOUT})\n")
+         "set_tests_properties([=[${name}]=] PROPERTIES WORKING_DIRECTORY [=[${DIR}]=] TIMEOUT ${TIMEOUT}"
+         " COST ${cost})\n")
 endforeach()
 file(WRITE "${OUT}" "${script}")

@@ -1,6 +1,12 @@
 #include "game/state/GameContent.h"
 
+#include <algorithm>
+#include <fstream>
 #include <memory>
+#include <optional>
+#include <sstream>
+#include <system_error>
+#include <utility>
 
 namespace game {
 
@@ -11,13 +17,57 @@ std::shared_ptr<const ContentDatabase>& current() {
     return db;
 }
 
+// Every file directly in the content folder, by name, with its bytes: the tables are read from
+// there, so the same files give the same tables and the same problems.
+using FolderFiles = std::vector<std::pair<std::string, std::string>>;
+
+std::optional<FolderFiles> readFolderFiles(const std::filesystem::path& folder) {
+    FolderFiles files;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+        if (!entry.is_regular_file(ec)) continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        if (!in) return std::nullopt;
+        std::ostringstream bytes;
+        bytes << in.rdbuf();
+        files.emplace_back(entry.path().filename().string(), std::move(bytes).str());
+    }
+    if (ec) return std::nullopt;
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+// The last folder loaded, kept so that a restart of the game in the same process (the tests start
+// it hundreds of times) does not read and check unchanged tables again.
+struct LastLoad {
+    std::filesystem::path folder;
+    FolderFiles files;
+    std::shared_ptr<const ContentDatabase> content;
+    std::vector<std::string> messages;
+};
+
+std::optional<LastLoad>& lastLoad() {
+    static std::optional<LastLoad> last;
+    return last;
+}
+
 }  // namespace
 
 const ContentDatabase& gameContent() { return *current(); }
 
 std::vector<std::string> loadGameContent(const std::filesystem::path& folder) {
+    std::optional<FolderFiles> files = readFolderFiles(folder);
+    std::optional<LastLoad>& last = lastLoad();
+    if (files && last && last->folder == folder && last->files == *files) {
+        current() = last->content;
+        return last->messages;
+    }
     ContentLoadResult r = loadContent(folder);
     current() = std::make_shared<const ContentDatabase>(std::move(r.content));
+    if (files)
+        last = LastLoad{folder, std::move(*files), current(), r.messages};
+    else
+        last.reset();
     return std::move(r.messages);
 }
 

@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <fstream>
-#include <iterator>
 #include <string_view>
 #include <vector>
 
@@ -20,9 +19,13 @@ std::uint64_t littleEndian(const unsigned char* p, int bytes) {
 }  // namespace
 
 std::optional<std::int64_t> oggVorbisLengthMicros(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    const std::vector<unsigned char> data((std::istreambuf_iterator<char>(in)),
-                                          std::istreambuf_iterator<char>());
+    // Read in one go: a byte at a time through a stream iterator is slow in unoptimised builds,
+    // and every start of the game measures each sound this way.
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : 0;
+    std::vector<unsigned char> data(size > 0 ? static_cast<std::size_t>(size) : 0);
+    in.seekg(0);
+    if (!data.empty() && !in.read(reinterpret_cast<char*>(data.data()), size)) return std::nullopt;
     std::uint64_t rate = 0;
     std::optional<std::int64_t> lastSample;
     std::size_t at = 0;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <fstream>
+#include <map>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -30,6 +32,22 @@ std::string reason(const std::string& what) {
     return colon == std::string::npos ? what : what.substr(colon + 2);
 }
 
+struct ParsedFile {
+    std::string text;
+    nlohmann::json doc;
+};
+
+struct ParsedFiles {
+    std::mutex mutex;
+    bool keep = false;
+    std::map<std::string, ParsedFile> byPath;
+};
+
+ParsedFiles& parsedFiles() {
+    static ParsedFiles files;
+    return files;
+}
+
 }  // namespace
 
 std::optional<nlohmann::json> parseJson(std::string_view text, const std::string& name, std::string& error) {
@@ -47,9 +65,32 @@ std::optional<nlohmann::json> readJsonFile(const std::string& path, std::string&
         error = path + ": cannot be read";
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return parseJson(text.str(), path, error);
+    std::ostringstream read;
+    read << in.rdbuf();
+    std::string text = std::move(read).str();
+    ParsedFiles& files = parsedFiles();
+    bool keep = false;
+    {
+        std::lock_guard lock(files.mutex);
+        keep = files.keep;
+        if (auto kept = files.byPath.find(path); kept != files.byPath.end() && kept->second.text == text)
+            return kept->second.doc;
+    }
+    std::optional<nlohmann::json> doc = parseJson(text, path, error);
+    if (keep) {
+        std::lock_guard lock(files.mutex);
+        if (doc)
+            files.byPath.insert_or_assign(path, ParsedFile{std::move(text), *doc});
+        else
+            files.byPath.erase(path);
+    }
+    return doc;
+}
+
+void keepParsedJsonFiles() {
+    ParsedFiles& files = parsedFiles();
+    std::lock_guard lock(files.mutex);
+    files.keep = true;
 }
 
 }  // namespace platform

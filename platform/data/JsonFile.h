@@ -15,4 +15,9 @@ std::optional<nlohmann::json> parseJson(std::string_view text, const std::string
 // Reads and parses the file at `path`; nothing and `error` set when it cannot be read or parsed.
 std::optional<nlohmann::json> readJsonFile(const std::string& path, std::string& error);
 
+// From now on, keeps what readJsonFile parsed, by path and text, and hands out a copy while the
+// file still holds that text: for processes that start the game many times on the same files
+// (the headless tests). Off by default: a program reads its files once.
+void keepParsedJsonFiles();
+
 }  // namespace platform

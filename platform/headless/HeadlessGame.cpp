@@ -7,6 +7,7 @@
 #include <sstream>
 #include <utility>
 
+#include "platform/data/JsonFile.h"
 #include "platform/headless/HeadlessDriver.h"
 #include "platform/headless/PngScreenshots.h"
 #include "platform/headless/PrefsDump.h"
@@ -53,6 +54,9 @@ HeadlessGame::HeadlessGame(HeadlessGameDef def)
       screenshots_(std::make_unique<PngScreenshots>(def.assets.art, def.assets.fonts)),
       session_(makeSession(def, dataDir_, text_.get())),
       loop_(*session_) {
+    // Tests start the game hundreds of times in one process on the same content: parse each
+    // template and layout file once (a changed file is parsed again).
+    keepParsedJsonFiles();
     session_->start();
 }
 

@@ -1,13 +1,10 @@
 #pragma once
 // Screenshots as PNG files through the SDL offscreen renderer: no window or display needed.
-#include <memory>
 #include <string>
 
 #include "platform/headless/ScreenshotWriter.h"
 
 namespace platform {
-
-class PngWriter;
 
 class PngScreenshots final : public ScreenshotWriter {
 public:
@@ -17,7 +14,6 @@ public:
 
 private:
     std::string artDir_, fontDir_;
-    std::unique_ptr<PngWriter> writer_;  // made at the first screenshot
 };
 
 }  // namespace platform

@@ -3,51 +3,35 @@
 // (texts measured with the real font), not by looking.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
-#include "tests/game/layout/LayoutProbe.h"
-#include "tests/game/layout/ScreenSweep.h"
+#include "tests/game/layout/RecordedSweep.h"
 
 namespace game::test {
 namespace {
 
-using Sweep = std::function<std::string(const SweepVisitor&)>;
-using Check = std::vector<std::string> (*)(platform::Engine&);
-
-// Runs `sweep` with `check` at each stop; fails on a start-up error, on fewer than `leastStops`
-// stops, and on every problem found.
-void expectNoProblems(const Sweep& sweep, Check check, int leastStops) {
+// Fails on fewer than `leastStops` stops and on every problem found.
+void expectNoProblems(const std::vector<RecordedStop>& stops, int leastStops) {
+    EXPECT_GT(static_cast<int>(stops.size()), leastStops) << "the sweep missed screens";
     std::vector<std::string> problems;
-    int stops = 0;
-    const std::string error = sweep([&](const SweepStop& at, platform::HeadlessGame& game) {
-        ++stops;
-        for (const std::string& p : check(game.engine())) problems.push_back(at.label() + ": " + p);
-    });
-    ASSERT_EQ(error, "");
-    EXPECT_GT(stops, leastStops) << "the sweep missed screens";
+    for (const RecordedStop& stop : stops)
+        for (const std::string& p : stop.problems) problems.push_back(stop.at.label() + ": " + p);
     std::string all;
     for (const std::string& p : problems) all += p + "\n";
     EXPECT_TRUE(problems.empty()) << problems.size() << " problems:\n" << all;
 }
 
 TEST(Layout, EveryScreenFitsEveryPhoneInBothLanguages) {
-    expectNoProblems(
-        [](const SweepVisitor& v) {
-            return sweepScreens({"en", "vi"}, phoneScreens(true), v);
-        },
-        layoutProblems, 2 * 8 * 20);
+    ASSERT_EQ(recordedSweep().screensError, "");
+    expectNoProblems(recordedSweep().screens, 2 * 8 * 20);
 }
 
 // Each moment of the tutorial where a hand or a pointer shows what to tap, checked as the screens
 // above. The hand was drawn under the seed bar: world sprites came before the interface.
 TEST(Layout, EveryTutorialMomentFitsEveryPhoneWithItsPointersOnTop) {
-    expectNoProblems(
-        [](const SweepVisitor& v) {
-            return sweepTutorial({"en", "vi"}, phoneScreens(true), v);
-        },
-        layoutProblems, 2 * 8 * 15);
+    ASSERT_EQ(recordedSweep().tutorialError, "");
+    expectNoProblems(recordedSweep().tutorial, 2 * 8 * 15);
 }
 
 }  // namespace

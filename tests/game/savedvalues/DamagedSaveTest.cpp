@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <variant>
@@ -23,20 +24,33 @@
 #include "game/state/RewardPrefs.h"
 #include "platform/headless/HeadlessGame.h"
 #include "platform/store/PreferenceStore.h"
+#include "tests/game/core/PlayFixture.h"
 
 namespace game::test {
 namespace {
 
 using Stored = std::vector<std::pair<std::string, platform::PrefValue>>;
 
-// A farm past the tutorial (today's daily reward taken) started again on `stored`.
+// A farm past the tutorial (today's daily reward taken) started on `stored`, written to its save
+// before the start.
 struct DamagedFarm {
-    explicit DamagedFarm(const Stored& stored) : game(def()) {
-        game.frames(2);
-        platform::PreferenceStore& s = game.prefs();
-        s.setInt("huongdan", 1);
-        s.setInt("buochuongdan", 0);
-        s.setInt("daygame62026", 15);
+    explicit DamagedFarm(const Stored& stored)
+        : save(Profile::AfterTutorial, def().clock), game(started(stored)) {}
+
+    static platform::HeadlessGameDef def() {
+        platform::HeadlessGameDef d = playDef();
+        d.measureText = false;
+        return d;
+    }
+    platform::HeadlessGame started(const Stored& stored) const {
+        write(stored);
+        platform::HeadlessGame g(inFolder(def(), save));
+        g.wait(1.2);  // the start-up cover
+        return g;
+    }
+    void write(const Stored& stored) const {
+        auto opened = platform::PreferenceStore::open(std::filesystem::path(save.dir()) / "save.db");
+        platform::PreferenceStore& s = *opened.store;
         for (const auto& [key, value] : stored)
             std::visit(
                 [&, k = key](const auto& v) {
@@ -49,16 +63,7 @@ struct DamagedFarm {
                         s.setString(k, v);
                 },
                 value);
-        game.restart();
-        game.wait(1.2);  // the start-up cover
-    }
-    static platform::HeadlessGameDef def() {
-        platform::HeadlessGameDef d;
-        d.registerGame = registerGame;
-        d.startScene = "GamePlay";
-        d.language = "en";
-        d.measureText = false;
-        return d;
+        s.commit();
     }
     PlayerPrefsController& prefs() const { return *PlayerPrefsController::instance; }
     OdatControll* plot(int id) const {
@@ -74,6 +79,7 @@ struct DamagedFarm {
         return out;
     }
 
+    TestSave save;
     platform::HeadlessGame game;
 };
 

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/state/ContentDatabase.h"
+#include "game/state/GameContent.h"
 
 namespace game {
 namespace {
@@ -211,6 +212,41 @@ TEST(ContentFixtures, EveryFixtureFolderHasACase) {
         for (const Case& c : kCases) found = found || name == c.fixture;
         EXPECT_TRUE(found) << "fixture " << name << " is checked by no case";
     }
+}
+
+// The game keeps the tables of the last folder it loaded for its next start in the same process:
+// a file changed in between, even to a text of the same length, is read again.
+TEST(GameContentReload, ReadsAChangedFolderAgain) {
+    const fs::path dir = fs::path(FARM_BINARY_DIR) / "content_fixtures" / "reload";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    for (const fs::directory_entry& e : fs::directory_iterator(kShipped))
+        if (e.path().extension() == ".json") fs::copy_file(e.path(), dir / e.path().filename());
+    const auto setWheatPrice = [&](int price) {
+        nlohmann::json items = readJson(dir / "items.json");
+        items["items"][0]["giaban"] = price;
+        std::ofstream(dir / "items.json") << items.dump(1);
+    };
+    setWheatPrice(4);
+    ASSERT_EQ(loadGameContent(dir), std::vector<std::string>{});
+    EXPECT_EQ(gameContent().items.data.at(0).giaban, 4);
+
+    setWheatPrice(5);
+    EXPECT_EQ(loadGameContent(dir), std::vector<std::string>{});
+    EXPECT_EQ(gameContent().items.data.at(0).giaban, 5) << "the same-sized change was missed";
+
+    const fs::path balloon = dir / "balloon.json", aside = dir / "balloon.aside";
+    fs::rename(balloon, aside);
+    EXPECT_EQ(loadGameContent(dir),
+              std::vector<std::string>{dir.generic_string() + "/balloon.json: cannot be read"});
+    EXPECT_EQ(loadGameContent(dir),
+              std::vector<std::string>{dir.generic_string() + "/balloon.json: cannot be read"})
+        << "a second start on the same broken folder reports it again";
+
+    fs::rename(aside, balloon);
+    setGameContent(ContentDatabase{});
+    EXPECT_EQ(loadGameContent(dir), std::vector<std::string>{});
+    EXPECT_EQ(gameContent().items.data.at(0).giaban, 5) << "the tables set in between stayed";
 }
 
 }  // namespace

@@ -71,4 +71,24 @@ TEST_F(JsonFileTest, ParsesTextUnderTheGivenName) {
               "ads.json:1:10: syntax error while parsing value - invalid literal; last read: '\"a\": tru}'");
 }
 
+// Kept files come back as they were parsed, and a file whose text changed (to one of the same
+// length too) or broke is read again.
+TEST_F(JsonFileTest, AKeptFileIsReadAgainOnceItsTextChanged) {
+    platform::keepParsedJsonFiles();
+    const std::string path = write("kept.json", "{\"a\": [1, 2]}");
+    const auto read = [&] {
+        std::string error;
+        std::optional<nlohmann::json> doc = platform::readJsonFile(path, error);
+        return doc ? doc->dump() : error;
+    };
+    EXPECT_EQ(read(), "{\"a\":[1,2]}");
+    EXPECT_EQ(read(), "{\"a\":[1,2]}");
+    write("kept.json", "{\"a\": [1, 3]}");
+    EXPECT_EQ(read(), "{\"a\":[1,3]}");
+    write("kept.json", "{\"a\": [1, 3}");
+    EXPECT_EQ(read(), path + ":1:12: syntax error while parsing array - unexpected '}'; expected ']'");
+    write("kept.json", "{\"a\": [1, 3]}");
+    EXPECT_EQ(read(), "{\"a\":[1,3]}");
+}
+
 }  // namespace
