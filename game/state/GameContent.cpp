@@ -8,6 +8,8 @@
 #include <system_error>
 #include <utility>
 
+#include "platform/data/JsonFile.h"
+
 namespace game {
 
 namespace {
@@ -37,8 +39,9 @@ std::optional<FolderFiles> readFolderFiles(const std::filesystem::path& folder) 
     return files;
 }
 
-// The last folder loaded, kept so that a restart of the game in the same process (the tests start
-// it hundreds of times) does not read and check unchanged tables again.
+// The last folder loaded, kept where the game starts many times in one process on the same files
+// (the tests, which keep parsed files): a restart then does not check unchanged tables again. A
+// program loads its tables once, so it neither reads the folder twice nor keeps its bytes.
 struct LastLoad {
     std::filesystem::path folder;
     FolderFiles files;
@@ -56,7 +59,8 @@ std::optional<LastLoad>& lastLoad() {
 const ContentDatabase& gameContent() { return *current(); }
 
 std::vector<std::string> loadGameContent(const std::filesystem::path& folder) {
-    std::optional<FolderFiles> files = readFolderFiles(folder);
+    std::optional<FolderFiles> files =
+        platform::parsedJsonFilesKept() ? readFolderFiles(folder) : std::nullopt;
     std::optional<LastLoad>& last = lastLoad();
     if (files && last && last->folder == folder && last->files == *files) {
         current() = last->content;

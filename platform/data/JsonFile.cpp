@@ -93,4 +93,10 @@ void keepParsedJsonFiles() {
     files.keep = true;
 }
 
+bool parsedJsonFilesKept() {
+    ParsedFiles& files = parsedFiles();
+    std::lock_guard lock(files.mutex);
+    return files.keep;
+}
+
 }  // namespace platform

@@ -19,5 +19,8 @@ std::optional<nlohmann::json> readJsonFile(const std::string& path, std::string&
 // file still holds that text: for processes that start the game many times on the same files
 // (the headless tests). Off by default: a program reads its files once.
 void keepParsedJsonFiles();
+// Whether keepParsedJsonFiles is on: what else is made afresh from the same files at each start
+// may be kept as well.
+bool parsedJsonFilesKept();
 
 }  // namespace platform

@@ -8,6 +8,7 @@
 
 #include "game/state/ContentDatabase.h"
 #include "game/state/GameContent.h"
+#include "platform/data/JsonFile.h"
 
 namespace game {
 namespace {
@@ -214,9 +215,11 @@ TEST(ContentFixtures, EveryFixtureFolderHasACase) {
     }
 }
 
-// The game keeps the tables of the last folder it loaded for its next start in the same process:
-// a file changed in between, even to a text of the same length, is read again.
+// Where parsed files are kept (the headless game), the tables of the last folder loaded serve the
+// next start in the same process: a file changed in between, even to a text of the same length,
+// is read again.
 TEST(GameContentReload, ReadsAChangedFolderAgain) {
+    platform::keepParsedJsonFiles();  // as the headless game does
     const fs::path dir = fs::path(FARM_BINARY_DIR) / "content_fixtures" / "reload";
     fs::remove_all(dir);
     fs::create_directories(dir);
