@@ -1,7 +1,6 @@
 #include "game/core/HandFromSeedCard.h"
 
 #include "game/core/GameManagerControll.h"
-#include "platform/anim/Animator.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/view/Camera.h"
@@ -25,11 +24,15 @@ const platform::RectTransform* HandFromSeedCard::firstOpenCard() {
     return nullptr;
 }
 
+void HandFromSeedCard::start() {
+    if (platform::GameObject* hand = gameObject().find(kMovingHand))
+        clip_ = platform::Ref<platform::Animator>(hand->getComponent<platform::Animator>());
+}
+
 void HandFromSeedCard::lateUpdate() {
     const platform::RectTransform* card = firstOpenCard();
     const platform::Camera* cam = platform::Camera::main(scene());
-    platform::GameObject* hand = gameObject().find(kMovingHand);
-    auto* clip = hand ? hand->getComponent<platform::Animator>() : nullptr;
+    platform::Animator* clip = clip_.get();
     if (!card || !cam || !clip) return;
     const platform::RectF r = card->screenRect();
     const platform::Vec2 at = cam->screenToWorld({r.x + r.w / 2, r.y + r.h / 2});
